@@ -7,3 +7,9 @@ source "$ROOT/scripts/common.sh"
 need_packages "${BUILD_PACKAGES[@]}" libgtest-dev
 build_in build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir "$ROOT/build" --output-on-failure -j"$(nproc)"
+
+# The same suite once more under the sanitizers; any report fails the run.
+build_in build-sanitize -DCMAKE_BUILD_TYPE=Debug -DDEZUZO_SANITIZE=ON
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions="$ROOT/tests/lsan.supp" \
+  ctest --test-dir "$ROOT/build-sanitize" --output-on-failure -j"$(nproc)"
