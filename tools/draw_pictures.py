@@ -5,8 +5,8 @@
 
 The cards are octopus figures (tools/octopus.py): the red one from the
 front for the ordinary card and from behind for the flipped face, a blue
-one for the losing card. Files are overwritten; a rerun gives the
-same bytes.
+one for the losing card. The program icon is a window in perspective
+(tools/window_icon.py). Files are overwritten; a rerun gives the same bytes.
 """
 
 import os
@@ -17,6 +17,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import picture_files  # noqa: E402
+import window_icon  # noqa: E402
 from octopus import Arm, Octopus, Sprite, hex_rgb, palette_ramp, snap  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "ui", "pictures")
@@ -120,6 +121,48 @@ def draw_cards(write):
     write("losing.png", picture_files.png_bytes(pixels, blue_palette, 31))
 
 
+# The 16 colours of the standard VGA palette, in their usual order.
+VGA = [hex_rgb(c) for c in (
+    "000000", "800000", "008000", "808000", "000080", "800080", "008080", "C0C0C0",
+    "808080", "FF0000", "00FF00", "FFFF00", "0000FF", "FF00FF", "00FFFF", "FFFFFF")]
+VGA_INDEX = {window_icon.BLACK: 0, window_icon.GREY: 8, window_icon.CYAN: 14, window_icon.WHITE: 15}
+MONO_INDEX = {window_icon.BLACK: 0, window_icon.WHITE: 1}
+
+# The PNG copies keep only the colours in use plus a transparent entry,
+# which holds silver, the colour a viewer without transparency would
+# most likely have shown behind an icon.
+ICON_PNG_PALETTE = [VGA[0], VGA[8], VGA[14], VGA[15], VGA[7]]
+ICON_PNG_INDEX = {window_icon.BLACK: 0, window_icon.GREY: 1, window_icon.CYAN: 2,
+                  window_icon.WHITE: 3, window_icon.CLEAR: 4}
+
+ICON_32 = dict(size=32, corners=((3, 3), (27, 7), (27, 24), (3, 28)), bar=(6, 4), shadow=2)
+ICON_16 = dict(size=16, corners=((1, 1), (13, 3), (13, 12), (1, 14)), bar=(3, 3), shadow=1)
+
+
+def ico_image(grid, index, palette, depth):
+    pixels = [[index.get(c, 0) for c in row] for row in grid]
+    mask = [[1 if c == window_icon.CLEAR else 0 for c in row] for row in grid]
+    return pixels, mask, palette, depth
+
+
+def icon_png(grid, scale=1):
+    pixels = [[ICON_PNG_INDEX[c] for c in row for _ in range(scale)] for row in grid for _ in range(scale)]
+    return picture_files.png_bytes(pixels, ICON_PNG_PALETTE, len(ICON_PNG_PALETTE) - 1)
+
+
+def draw_icon(write):
+    big = window_icon.draw(**ICON_32)
+    small = window_icon.draw(**ICON_16)
+    write("icon.ico", picture_files.ico_bytes([
+        ico_image(window_icon.monochrome(big), MONO_INDEX, [VGA[0], VGA[15]], 1),
+        ico_image(big, VGA_INDEX, VGA, 4),
+        ico_image(small, VGA_INDEX, VGA, 4),
+    ]))
+    write("icon-16.png", icon_png(small))
+    write("icon-32.png", icon_png(big))
+    write("icon-128.png", icon_png(big, 4))
+
+
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else OUT
     os.makedirs(out, exist_ok=True)
@@ -128,6 +171,7 @@ def main():
         with open(os.path.join(out, name), "wb") as f:
             f.write(data)
     draw_cards(write)
+    draw_icon(write)
 
 
 if __name__ == "__main__":
