@@ -1,0 +1,63 @@
+#include "form_probe.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace dezuzo::test {
+
+QWidget* Control(const QWidget& window, const QString& name) {
+  auto* control = window.findChild<QWidget*>(name);
+  EXPECT_NE(control, nullptr) << "no control " << name.toStdString();
+  return control;
+}
+
+BoardView ReadBoard(const QWidget& form) {
+  BoardView view;
+  if (auto* label = qobject_cast<QLabel*>(Control(form, QStringLiteral("Label2")))) {
+    view.turnLabel = label->text();
+  }
+  if (auto* text = qobject_cast<QLineEdit*>(Control(form, QStringLiteral("Text1")))) {
+    view.flips = text->text();
+  }
+  for (int card = 0; card <= 10; ++card) {
+    QWidget* image = Control(form, QStringLiteral("Image1_%1").arg(card));
+    if (image != nullptr && !image->isEnabled()) view.flippedCards.append(card);
+  }
+  return view;
+}
+
+void ClickWidget(QWidget* widget) {
+  ASSERT_NE(widget, nullptr);
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+QList<QWidget*> ShownAboutDialogs() {
+  QList<QWidget*> shown;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QLatin1String("FrmVer") && window->isVisible()) {
+      shown.append(window);
+    }
+  }
+  return shown;
+}
+
+void CloseAboutDialogs() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == QLatin1String("FrmVer")) window->close();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::ostream& operator<<(std::ostream& out, const BoardView& view) {
+  out << "{label \"" << view.turnLabel.toStdString() << "\", flips \"" << view.flips.toStdString()
+      << "\", flipped [";
+  for (int card : view.flippedCards) out << ' ' << card;
+  return out << " ]}";
+}
+
+}  // namespace dezuzo::test

@@ -1,0 +1,23 @@
+#include <QApplication>
+#include <QByteArray>
+
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "end_program_child.h"
+
+int main(int argc, char* argv[]) {
+  // The tests draw real widgets but need no display; listing them needs none either.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+  }
+  QApplication application(argc, argv);
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], dezuzo::test::kEndProgramChildArgument) == 0) {
+      return dezuzo::test::RunEndProgramChild();
+    }
+  }
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

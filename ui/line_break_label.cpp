@@ -1,0 +1,24 @@
+#include "ui/line_break_label.h"
+
+#include <QPainter>
+#include <QStyle>
+
+namespace dezuzo {
+
+LineBreakLabel::LineBreakLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+
+QString LineBreakLabel::DisplayText(const QString& text) {
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return shown;
+}
+
+void LineBreakLabel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const int align = QStyle::visualAlignment(layoutDirection(), alignment());
+  style()->drawItemText(&painter, contentsRect(), align, palette(), isEnabled(),
+                        DisplayText(text()), foregroundRole());
+}
+
+}  // namespace dezuzo

@@ -1,0 +1,188 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "ui/about_dialog.h"
+#include "ui/japanese_font.h"
+#include "ui/picture_box.h"
+#include "ui/pictures.h"
+
+namespace dezuzo {
+
+namespace {
+
+constexpr QSize kClientSize(369, 374);
+
+constexpr QRect kFrame1Rect(8, 8, 353, 81);
+constexpr QRect kLabel2Rect(8, 32, 49, 25);    // inside Frame1
+constexpr QRect kLabel1Rect(64, 32, 153, 25);  // inside Frame1
+constexpr QRect kText1Rect(224, 32, 33, 33);
+constexpr QRect kCommand1Rect(272, 32, 81, 33);
+constexpr QPoint kImage2Place(376, 128);
+constexpr QPoint kLosingCardPlace(280, 288);
+
+constexpr int kColumnPlaces[kGridColumns] = {16, 104, 192, 280};
+constexpr int kRowPlaces[] = {104, 192, 280};
+constexpr int kCard2Column = 184;  // card 2 stands 8 px left of its column
+
+QPoint CardPlace(CardIndex card) {
+  const int x = card == 2 ? kCard2Column : kColumnPlaces[card % kGridColumns];
+  return QPoint(x, kRowPlaces[card / kGridColumns]);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, const QFont& font,
+                  Qt::Alignment alignment, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setGeometry(place);
+  label->setFont(font);
+  label->setAlignment(alignment | Qt::AlignTop);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(false);
+  label->setAutoFillBackground(true);
+  return label;
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QMainWindow(parent), match_{MatchState{}, *this, random_} {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("DEZuzo"));
+  setWindowIcon(ProgramIcon());
+  // The window's own face serves the frame caption, the pass button and the menus.
+  setFont(JapaneseFont(9));
+
+  BuildMenus();
+  auto* client = new QWidget(this);
+  client->setObjectName(QStringLiteral("clientArea"));
+  setCentralWidget(client);
+  BuildStatusArea(client);
+  BuildCards(client);
+
+  resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+  text1_->setFocus();
+
+  StartWindow(match_);
+}
+
+void Form1::BuildMenus() {
+  // The drop-down menus are windows of their own and do not inherit the window's font.
+  auto* mnuGame = new QMenu(QStringLiteral("ｹﾞｰﾑ"), this);
+  mnuGame->setObjectName(QStringLiteral("mnuGame"));
+  mnuGame->setFont(font());
+  const QString playCaptions[] = {QStringLiteral("１人であそぶ(先手)"),
+                                  QStringLiteral("１人であそぶ(後手)"),
+                                  QStringLiteral("２人であそぶ")};
+  for (std::int16_t index = 0; index < 3; ++index) {
+    QAction* mnuPlay = mnuGame->addAction(playCaptions[index]);
+    mnuPlay->setObjectName(QStringLiteral("mnuPlay_%1").arg(index));
+    mnuPlay->setMenuRole(QAction::NoRole);
+    connect(mnuPlay, &QAction::triggered, this, [this, index] { ChoosePlayMode(match_, index); });
+  }
+  menuBar()->addMenu(mnuGame);
+
+  auto* mnuHelp = new QMenu(QStringLiteral("ﾍﾙﾌﾟ"), this);
+  mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+  mnuHelp->setFont(font());
+  QAction* mnuVer = mnuHelp->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+  mnuVer->setObjectName(QStringLiteral("mnuVer"));
+  mnuVer->setMenuRole(QAction::NoRole);
+  connect(mnuVer, &QAction::triggered, this, [] { ShowAboutDialog(); });
+  menuBar()->addMenu(mnuHelp);
+}
+
+void Form1::BuildStatusArea(QWidget* client) {
+  auto* frame1 = new QGroupBox(QStringLiteral("DEZuzo"), client);
+  frame1->setObjectName(QStringLiteral("Frame1"));
+  frame1->setGeometry(kFrame1Rect);
+
+  label2_ = MakeLabel(frame1, "Label2", kLabel2Rect, JapaneseFont(15.75, true), Qt::AlignLeft,
+                      QStringLiteral("先手"));
+  MakeLabel(frame1, "Label1", kLabel1Rect, JapaneseFont(14.25, true), Qt::AlignHCenter,
+            QStringLiteral("ひっくり返した数"));
+
+  // Created after the frame, so they are drawn over it although it is not their parent.
+  text1_ = new QLineEdit(client);
+  text1_->setObjectName(QStringLiteral("Text1"));
+  text1_->setGeometry(kText1Rect);
+  text1_->setFont(JapaneseFont(15.75));
+
+  auto* command1 = new QPushButton(QStringLiteral("次の人へ"), client);
+  command1->setObjectName(QStringLiteral("Command1"));
+  command1->setGeometry(kCommand1Rect);
+  command1->setAutoDefault(false);
+  command1->setDefault(false);
+  connect(command1, &QPushButton::clicked, this, [this] { PassTurn(match_); });
+
+  setTabOrder(text1_, command1);
+}
+
+void Form1::BuildCards(QWidget* client) {
+  const QPixmap card = OrdinaryCardPicture();
+  for (CardIndex index = 0; index <= kLastOrdinaryCard; ++index) {
+    auto* image1 = new PictureBox(card, client);
+    image1->setObjectName(QStringLiteral("Image1_%1").arg(index));
+    image1->move(CardPlace(index));
+    connect(image1, &PictureBox::clicked, this, [this, index] { ClickCard(match_, index); });
+    image1_[static_cast<std::size_t>(index)] = image1;
+  }
+
+  auto* image3 = new PictureBox(LosingCardPicture(), client);
+  image3->setObjectName(QStringLiteral("Image3_%1").arg(kLosingCard));
+  image3->move(kLosingCardPlace);
+  connect(image3, &PictureBox::clicked, this, [this] { ClickLosingCard(match_); });
+
+  // Holds the flipped face just beyond the right edge; it takes no part in play.
+  image2_ = new PictureBox(FlippedFacePicture(), client);
+  image2_->setObjectName(QStringLiteral("Image2"));
+  image2_->move(kImage2Place);
+}
+
+void Form1::SetTurnLabel(const std::string& text) {
+  label2_->setText(QString::fromStdString(text));
+}
+
+std::string Form1::GetTurnLabel() const { return label2_->text().toStdString(); }
+
+void Form1::ShowTurnFlips(std::int16_t flipsThisTurn) {
+  text1_->setText(QString::number(flipsThisTurn));
+}
+
+void Form1::FlipCard(CardIndex card) {
+  if (!IsOrdinaryCard(card)) return;
+  PictureBox* image1 = image1_[static_cast<std::size_t>(card)];
+  image1->setPicture(image2_->picture());
+  image1->setEnabled(false);
+}
+
+void Form1::ShowMessage(const std::string& text) {
+  QMessageBox box(this);
+  box.setObjectName(QStringLiteral("messageBox"));
+  box.setFont(font());  // a box is a window of its own and inherits no font
+  box.setWindowTitle(QStringLiteral("DEZuzo"));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(QString::fromStdString(text));
+  box.setIcon(QMessageBox::NoIcon);
+  box.setStandardButtons(QMessageBox::Ok);
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+void Form1::EndProgram() {
+  // Ends the process on the spot: no close event, handler or destructor runs after this.
+  std::fflush(nullptr);
+  std::_Exit(EXIT_SUCCESS);
+}
+
+}  // namespace dezuzo

@@ -1,0 +1,52 @@
+#ifndef DEZUZO_UI_MAIN_WINDOW_H
+#define DEZUZO_UI_MAIN_WINDOW_H
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/card.h"
+#include "game/clock_random_source.h"
+#include "game/match_state.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace dezuzo {
+
+class PictureBox;
+
+// The game window: the board with its status area and pass button, and the menus. It owns the
+// match, turns the user's clicks into rule calls and carries out the rules' window operations;
+// it holds no rule of its own.
+class Form1 : public QMainWindow, public GameWindow {
+  Q_OBJECT
+
+ public:
+  explicit Form1(QWidget* parent = nullptr);
+
+  void SetTurnLabel(const std::string& text) override;
+  std::string GetTurnLabel() const override;
+  void ShowTurnFlips(std::int16_t flipsThisTurn) override;
+  void FlipCard(CardIndex card) override;
+  void ShowMessage(const std::string& text) override;
+  [[noreturn]] void EndProgram() override;
+
+ private:
+  void BuildMenus();
+  void BuildStatusArea(QWidget* client);
+  void BuildCards(QWidget* client);
+
+  ClockRandomSource random_;
+  Match match_;
+  QLabel* label2_ = nullptr;
+  QLineEdit* text1_ = nullptr;
+  std::array<PictureBox*, kLastOrdinaryCard + 1> image1_{};
+  PictureBox* image2_ = nullptr;
+};
+
+}  // namespace dezuzo
+
+#endif  // DEZUZO_UI_MAIN_WINDOW_H

@@ -1,0 +1,21 @@
+#include "ui/pictures.h"
+
+#include <QString>
+
+namespace dezuzo {
+
+QPixmap OrdinaryCardPicture() { return QPixmap(QStringLiteral(":/pictures/card.png")); }
+
+QPixmap FlippedFacePicture() { return QPixmap(QStringLiteral(":/pictures/flipped.png")); }
+
+QPixmap LosingCardPicture() { return QPixmap(QStringLiteral(":/pictures/losing.png")); }
+
+QIcon ProgramIcon() {
+  // The 16-colour images of the icon group; the 2-colour one is for displays without colour.
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/pictures/icon-16.png"), QSize(16, 16));
+  icon.addFile(QStringLiteral(":/pictures/icon-32.png"), QSize(32, 32));
+  return icon;
+}
+
+}  // namespace dezuzo
