@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/pixel_art.h"
+
 namespace dezuzo {
 
 PictureBox::PictureBox(const QPixmap& picture, QWidget* parent) : QWidget(parent) {
@@ -19,9 +21,10 @@ void PictureBox::setPicture(const QPixmap& picture) {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-  // QLabel would grey a disabled pixmap; a flipped card must keep its colours.
+  // QLabel would grey a disabled pixmap; a flipped card must keep its colours. On a high-density
+  // screen the pixel art is enlarged by whole pixels rather than left to the painter's scaling.
   QPainter painter(this);
-  painter.drawPixmap(0, 0, picture_);
+  painter.drawPixmap(0, 0, PixelArtFor(picture_, devicePixelRatioF()));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
