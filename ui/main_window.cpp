@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "ui/about_dialog.h"
+#include "ui/accessibility.h"
 #include "ui/japanese_font.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
@@ -72,6 +73,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), match_{MatchState{}, *this,
 
   resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
   text1_->setFocus();
+  DescribeForAccessibility(*this);
 
   StartWindow(match_);
 }
@@ -151,6 +153,7 @@ void Form1::BuildCards(QWidget* client) {
 
 void Form1::SetTurnLabel(const std::string& text) {
   label2_->setText(QString::fromStdString(text));
+  NameTurnLabel(*label2_);
 }
 
 std::string Form1::GetTurnLabel() const { return label2_->text().toStdString(); }

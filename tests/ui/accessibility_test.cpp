@@ -1,0 +1,140 @@
+#include <QAccessible>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "form_probe.h"
+#include "message_box_watcher.h"
+#include "ui/main_window.h"
+#include "ui/picture_box.h"
+
+namespace dezuzo::test {
+namespace {
+
+// What a screen reader learns of one control.
+struct Heard {
+  QAccessible::Role role;
+  QString name;
+  QString description;
+  bool unavailable;
+  QStringList actions;
+
+  friend bool operator==(const Heard&, const Heard&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Heard& heard) {
+  return out << "{role " << heard.role << ", \"" << heard.name.toStdString() << "\", \""
+             << heard.description.toStdString() << "\", "
+             << (heard.unavailable ? "unavailable" : "available") << ", actions ["
+             << heard.actions.join(QLatin1Char(' ')).toStdString() << "]}";
+}
+
+Heard Hear(QWidget* widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  if (accessible == nullptr) return {};
+  QStringList actions;
+  if (QAccessibleActionInterface* action = accessible->actionInterface()) {
+    actions = action->actionNames();
+    actions.removeAll(QAccessibleActionInterface::setFocusAction());
+  }
+  return {accessible->role(), accessible->text(QAccessible::Name),
+          accessible->text(QAccessible::Description), bool(accessible->state().disabled), actions};
+}
+
+const QStringList kPress = {QAccessibleActionInterface::pressAction()};
+
+class Accessibility : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  }
+
+  QWidget* At(const QString& name) { return Control(form_, name); }
+  QWidget* Card(int index) { return At(QStringLiteral("Image1_%1").arg(index)); }
+  QString CountRead() {
+    return QAccessible::queryAccessibleInterface(At(QStringLiteral("Text1")))
+        ->text(QAccessible::Value);
+  }
+  void Press(QWidget* widget) {
+    QAccessibleActionInterface* action =
+        QAccessible::queryAccessibleInterface(widget)->actionInterface();
+    ASSERT_NE(action, nullptr);
+    action->doAction(QAccessibleActionInterface::pressAction());
+  }
+
+  Form1 form_;
+  MessageBoxWatcher watcher_{form_};
+};
+
+TEST_F(Accessibility, EveryControlOfPlayHasAJapaneseNameAndDescription) {
+  const struct {
+    QString control;
+    Heard heard;
+  } cases[] = {
+      {"Image3_11",
+       {QAccessible::Button, "負けのカード", "青いタコのカード。さわった人の負けです", false,
+        kPress}},
+      {"Command1",
+       {QAccessible::Button, "次の人へ", "この番を終えて、次の人の番にします", false, kPress}},
+      {"Text1",
+       {QAccessible::EditableText,
+        "ひっくり返した数",
+        "この番でひっくり返したカードの枚数",
+        false,
+        {}}},
+      {"Label2", {QAccessible::StaticText, "手番 先手", "いまカードをめくる人", false, {}}},
+      {"Image2", {QAccessible::Graphic, "裏返したカードの絵", "", false, {}}},
+  };
+  for (const auto& [control, heard] : cases) {
+    EXPECT_EQ(Hear(At(control)), heard) << control.toStdString();
+  }
+  for (int card = 0; card <= 10; ++card) {
+    EXPECT_EQ(Hear(Card(card)),
+              (Heard{QAccessible::Button, QStringLiteral("カード %1").arg(card + 1), "表向き",
+                     false, kPress}))
+        << "card " << card;
+  }
+}
+
+TEST_F(Accessibility, ATurnedCardSaysSoAndIsUnavailableWhileTheOthersStayFaceUp) {
+  ClickWidget(Card(4));
+  EXPECT_EQ(Hear(Card(4)), (Heard{QAccessible::Button, "カード 5", "裏返し済み", true, {}}));
+  for (int card : {0, 3, 5, 10}) {
+    EXPECT_EQ(Hear(Card(card)).description, "表向き") << "card " << card;
+  }
+  EXPECT_EQ(CountRead(), "1");
+  EXPECT_FALSE(Hear(At("Image3_11")).unavailable) << "the losing card is never turned";
+}
+
+TEST_F(Accessibility, TheTurnLabelNamesTheSideToMoveAfterEveryPass) {
+  ClickWidget(At("Command1"));
+  EXPECT_EQ(Hear(At("Label2")).name, "手番 後手");
+  EXPECT_EQ(CountRead(), "0");
+  ClickWidget(At("Command1"));
+  EXPECT_EQ(Hear(At("Label2")).name, "手番 先手");
+  ASSERT_EQ(watcher_.TakeSeen().size(), 2);
+}
+
+TEST_F(Accessibility, PressingACardThroughTheReaderPlaysItLikeAClick) {
+  Press(Card(7));
+  EXPECT_EQ(ReadBoard(form_), (BoardView{"先手", "1", {7}}));
+  Press(Card(7));
+  EXPECT_EQ(ReadBoard(form_), (BoardView{"先手", "1", {7}})) << "a turned card cannot be pressed";
+  Press(Card(8));
+  Press(Card(9));
+  EXPECT_EQ(watcher_.TakeSeen().size(), 1) << "the third card passes the turn";
+  EXPECT_EQ(ReadBoard(form_), (BoardView{"後手", "0", {7, 8, 9}}));
+}
+
+TEST_F(Accessibility, PicturesOutsideTheGameWindowKeepQtsOwnDescription) {
+  QWidget other;
+  PictureBox box(QPixmap(8, 8), &other);
+  box.setObjectName(QStringLiteral("Image1_0"));
+  EXPECT_EQ(Hear(&box).role, QAccessible::Client);
+  EXPECT_EQ(Hear(&box).name, "");
+}
+
+}  // namespace
+}  // namespace dezuzo::test

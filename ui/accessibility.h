@@ -1,0 +1,20 @@
+#ifndef DEZUZO_UI_ACCESSIBILITY_H
+#define DEZUZO_UI_ACCESSIBILITY_H
+
+class QLabel;
+class QWidget;
+
+namespace dezuzo {
+
+// Gives the game window's controls Japanese names and descriptions for screen readers: each
+// card its number and whether it is face up or turned over (a turned card also reports itself
+// unavailable), the losing card, the pass button, the count box and the turn label, which
+// names the side to move. Nothing on the screen changes. Call once the controls exist.
+void DescribeForAccessibility(QWidget& form);
+
+// Names the turn label after the side it shows ("手番 後手"); run after every change of its text.
+void NameTurnLabel(QLabel& label2);
+
+}  // namespace dezuzo
+
+#endif  // DEZUZO_UI_ACCESSIBILITY_H
