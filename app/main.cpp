@@ -11,6 +11,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QApplication application(argc, argv);
+  // Desktops find the program's entry and icon by this name (Wayland shows no icon without it).
+  QGuiApplication::setDesktopFileName(QStringLiteral(DEZUZO_APP_ID));
   dezuzo::Form1 window;
   window.show();
   return application.exec();

@@ -3,6 +3,13 @@
 # The Debian packages that building and running the game needs.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-ipafont-gothic)
 
+# What the program's real windows are seen through: an X server of its own with a window
+# manager, mouse and keyboard from outside, screenshots and window lists.
+DESKTOP_PACKAGES=(xvfb openbox xdotool imagemagick x11-utils)
+
+# The desktop's validators of the entry and the metainfo, and the Debian package's tools.
+PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev)
+
 # Installs whichever of the named Debian packages are missing, through sudo unless already root.
 need_packages() {
   local missing=() package
