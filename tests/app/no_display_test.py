@@ -29,7 +29,8 @@ def main():
 
     cases = [
         ("no display variable at all", environment()),
-        ("all three set but empty", environment(DISPLAY="", WAYLAND_DISPLAY="", QT_QPA_PLATFORM="")),
+        ("all three set but empty",
+         environment(DISPLAY="", WAYLAND_DISPLAY="", QT_QPA_PLATFORM="")),
     ]
     for what, env in cases:
         started = time.monotonic()
