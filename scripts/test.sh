@@ -4,7 +4,7 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$ROOT/scripts/common.sh"
 
-need_packages "${BUILD_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}" \
+need_packages "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}" \
   libgtest-dev python3
 build_in build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir "$ROOT/build" --output-on-failure -j"$(nproc)"
