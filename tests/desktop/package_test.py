@@ -1,0 +1,80 @@
+#!/usr/bin/env python3
+"""The Debian package: its Depends, its files, and its program played end to end.
+
+    package_test.py CPACK_CONFIG APP_ID E2E_TEST
+
+Builds the .deb with CPack into a temporary folder, reads its Depends and
+file list with dpkg-deb, unpacks it with dpkg-deb -x and runs the
+end-to-end test against the unpacked usr/bin/dezuzo.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+# Found by dpkg-shlibdeps in the program's own links, or named because nothing links them.
+LIBRARIES = ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libxcb1")
+NAMED = ("fonts-ipafont-gothic", "qt6-qpa-plugins")
+
+
+def main():
+    config, app_id, e2e_test = sys.argv[1:4]
+    failures, checks = [], 0
+
+    def expect(condition, text):
+        nonlocal checks
+        checks += 1
+        if not condition:
+            failures.append(text)
+
+    with tempfile.TemporaryDirectory() as folder:
+        subprocess.run(["cpack", "--config", config, "-B", folder], check=True,
+                       stdout=subprocess.DEVNULL)
+        packages = [name for name in os.listdir(folder) if name.endswith(".deb")]
+        expect(len(packages) == 1 and re.fullmatch(r"dezuzo_[\d.]+_\w+\.deb", packages[0]),
+               "packages built: %r" % packages)
+        deb = os.path.join(folder, packages[0])
+        print("package: " + packages[0])
+
+        depends = subprocess.run(["dpkg-deb", "-f", deb, "Depends"], check=True,
+                                 capture_output=True, text=True).stdout.strip()
+        print("Depends: " + depends)
+        relations = {part.split()[0]: part for part in (p.strip() for p in depends.split(","))}
+        for name in LIBRARIES + NAMED:
+            expect(name in relations, "Depends lacks " + name)
+        for name in ("libqt6core6", "libqt6gui6", "libqt6widgets6"):
+            expect(">=" in relations.get(name, ""),
+                   "%s has no version from the shared library's symbols" % name)
+
+        listing = subprocess.run(["dpkg-deb", "-c", deb], check=True, capture_output=True,
+                                 text=True).stdout
+        files = sorted(line.split()[-1] for line in listing.splitlines() if line.startswith("-"))
+        expected = sorted(["./usr/bin/dezuzo",
+                           "./usr/share/applications/%s.desktop" % app_id,
+                           "./usr/share/metainfo/%s.metainfo.xml" % app_id] +
+                          ["./usr/share/icons/hicolor/%dx%d/apps/dezuzo.png" % (s, s)
+                           for s in (16, 32, 128)])
+        print("files: " + ", ".join(files))
+        expect(files == expected, "package files %r, expected %r" % (files, expected))
+        binary_line = [line for line in listing.splitlines() if line.endswith("/usr/bin/dezuzo")]
+        expect(binary_line and binary_line[0].startswith("-rwxr-xr-x root/root"),
+               "the program's mode and owner: %r" % binary_line)
+
+        root = os.path.join(folder, "root")
+        subprocess.run(["dpkg-deb", "-x", deb, root], check=True)
+        program = os.path.join(root, "usr", "bin", "dezuzo")
+        print("end-to-end test of the unpacked program:", flush=True)
+        played = subprocess.run([sys.executable, e2e_test, program, "--shots",
+                                 os.path.join(os.getcwd(), "package-shots")])
+        expect(played.returncode == 0, "the unpacked program failed the end-to-end test")
+
+    for failure in failures:
+        print("FAIL: " + failure)
+    print("%d passed, %d failed" % (checks - len(failures), len(failures)))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
