@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds DEZuzo and remakes the README's screenshots in docs/ from its real window.
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+source "$ROOT/scripts/common.sh"
+
+need_packages "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" python3
+build_in build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+python3 "$ROOT/tools/take_screenshots.py" "$ROOT/build/app/dezuzo" "$ROOT/docs"

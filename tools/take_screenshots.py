@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""Remakes the README's screenshots in docs/ from a real window.
+
+    python3 tools/take_screenshots.py DEZUZO [FOLDER]
+
+Plays the given dezuzo binary on the same private X desktop as the
+end-to-end test (Xvfb with openbox, tools/desktop_session.py) and saves,
+as PNGs without time stamps (FOLDER defaults to docs/):
+
+    start.png        the window as it opens, the caret in the count box
+    message-box.png  three cards turned over and the turn's message in front
+    about.png        the About dialog in front of the board
+"""
+
+import os
+import sys
+
+from desktop_session import Desktop, wait_until
+from game_screen import ABOUT_TITLE, REPO, TEXT1, Game, card_place, picture
+
+
+def caret_shown(game):
+    """Whether the blinking caret shows in the empty count box (the only dark mark there)."""
+    inside = game.look(TEXT1)
+    return any(inside.pixel(3, y) != (255, 255, 255) for y in range(6, 27))
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        sys.exit(__doc__)
+    binary = os.path.abspath(sys.argv[1])
+    folder = sys.argv[2] if len(sys.argv) == 3 else os.path.join(REPO, "docs")
+    os.makedirs(folder, exist_ok=True)
+
+    def save(desktop, name, rect):
+        path = os.path.join(folder, name)
+        desktop.screenshot().crop(rect).save(path)
+        print("wrote " + os.path.relpath(path))
+
+    with Desktop() as desktop:
+        game = Game(desktop, binary)
+        desktop.park_mouse()
+        frame = desktop.frame(game.window)
+        wait_until(lambda: caret_shown(game), 5, "the caret")
+        save(desktop, "start.png", frame)
+
+        flipped = picture("flipped.png", game.background())
+        for card in (0, 5, 10):
+            game.click_card(card)
+            desktop.park_mouse()
+        game.wait_for_message()
+        wait_until(lambda: game.look(card_place(10)) == flipped, 5, "the third card to turn")
+        save(desktop, "message-box.png", frame)
+        game.dismiss_message()
+
+        game.choose("ﾍﾙﾌﾟ", 0)
+        desktop.park_mouse()
+        dialog = wait_until(lambda: game.windows(ABOUT_TITLE), 10, "the About dialog")[0]
+        wait_until(lambda: desktop.active_window() == dialog, 5, "the dialog to be active")
+        save(desktop, "about.png", desktop.frame(dialog).union(frame))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
