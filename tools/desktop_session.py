@@ -204,6 +204,14 @@ class Desktop:
         if window_manager.poll() is not None:
             raise RuntimeError("openbox did not start: " + self._log("openbox.log"))
 
+    def print_logs(self, lines=30):
+        """Prints the end of what the server, the window manager and each program wrote."""
+        for name in sorted(os.listdir(self.folder)):
+            if name.endswith((".log", ".out", ".err")):
+                text = self._log(name).splitlines()[-lines:]
+                if text:
+                    print("--- %s:\n%s" % (name, "\n".join(text)))
+
     def _log(self, name):
         with open(os.path.join(self.folder, name), errors="replace") as log:
             return log.read().strip()

@@ -496,6 +496,7 @@ def main():
                     scenario(check, desktop, binary)
                 except BaseException:
                     check.save("failure")
+                    desktop.print_logs()
                     raise
         except Exception as error:  # every failure is reported, the other scenarios still run
             failed += 1
