@@ -1,4 +1,4 @@
-# Shared by the play and test commands; sourced, not run.
+# Shared by the play, test and screenshot commands; sourced, not run.
 
 # The Debian packages that building and running the game needs.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-ipafont-gothic)
@@ -7,8 +7,9 @@ BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-ip
 # manager, mouse and keyboard from outside, screenshots and window lists.
 DESKTOP_PACKAGES=(xvfb openbox xdotool imagemagick x11-utils)
 
-# The desktop's validators of the entry and the metainfo, and the Debian package's tools.
-PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev)
+# The desktop's validators of the entry and the metainfo, and what CPack needs for the Debian
+# package (dpkg-shlibdeps, and file to tell the program among the files).
+PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev file)
 
 # Installs whichever of the named Debian packages are missing, through sudo unless already root.
 need_packages() {
