@@ -1,0 +1,143 @@
+"""Scenarios of the windows themselves: the About dialog, a widened game window and a
+high-density screen."""
+
+import time
+
+from desktop_session import wait_until
+from game_screen import (ABOUT_TITLE, CLIENT_SIZE, COMMAND1, IMAGE2, LABEL2, Game, card_place,
+                         picture)
+from screen_checks import (card_pictures, dark_extent, expect_board, no_new_window_for,
+                           text1_marks, wait_for_picture, white_extent)
+
+
+def about_dialog(check, desktop, binary):
+    game = Game(desktop, binary)
+    pictures = card_pictures(game)
+    screen_centre = (desktop.size[0] // 2, desktop.size[1] // 2)
+
+    def dialogs():
+        return game.windows(ABOUT_TITLE)
+
+    def expect_one_centred():
+        shown = wait_until(lambda: dialogs(), 10, "the About dialog")
+        time.sleep(0.3)
+        shown = dialogs()
+        check.expect(len(shown) == 1, "%d About dialogs" % len(shown))
+        rect = desktop.geometry(shown[0])
+        centre = (rect.x + rect.width / 2, rect.y + rect.height / 2)
+        check.expect(rect.width == 238 and rect.height == 110, "dialog size %r" % (rect,))
+        check.expect(all(abs(a - b) <= 1 for a, b in zip(centre, screen_centre)),
+                     "dialog centre %r, screen centre %r" % (centre, screen_centre))
+        return shown[0], rect, centre
+
+    game.choose("ﾍﾙﾌﾟ", 0)
+    dialog, rect, centre = expect_one_centred()
+    check.note("\"%s\" %#x: one window, %d x %d at %d,%d, centre %.0f,%.0f = the screen's"
+               % (ABOUT_TITLE, dialog, rect.width, rect.height, rect.x, rect.y, *centre))
+    hints = desktop.run(["xprop", "-id", str(dialog), "WM_NORMAL_HINTS"])
+    check.expect("minimum size: 238 by 110" in hints and "maximum size: 238 by 110" in hints,
+                 "size hints " + hints)
+    actions = desktop.property(dialog, "_NET_WM_ALLOWED_ACTIONS")
+    for action in ("RESIZE", "MOVE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"):
+        check.expect("_NET_WM_ACTION_" + action not in actions, action + " allowed: " + actions)
+    check.expect("_NET_WM_ACTION_CLOSE" in actions, "closing not allowed")
+    check.expect(desktop.property(dialog, "WM_TRANSIENT_FOR") is None, "the dialog has an owner")
+    check.note("minimum = maximum size 238 x 110; openbox allows %s; no owner window"
+               % actions.replace("_NET_WM_ACTION_", ""))
+    check.save("about", desktop.frame(dialog).union(desktop.frame(game.window)))
+
+    frame = desktop.frame(dialog)
+    desktop.drag((frame.right - 1, frame.bottom - 1), (frame.right + 60, frame.bottom + 40))
+    desktop.drag((frame.x + 40, frame.y + 9), (frame.x + 140, frame.y + 80))
+    desktop.click(frame.right - 26, frame.y + 9)  # where openbox draws a maximise button
+    time.sleep(0.5)
+    check.expect(desktop.geometry(dialog) == rect, "the dialog changed to %r"
+                 % (desktop.geometry(dialog),))
+    check.note("dragging its corner and its title bar and clicking the maximise button left it "
+               "at %r" % (tuple(rect),))
+
+    game.click_card(8)
+    wait_for_picture(game, card_place(8), pictures[1], "card 8 turned with the dialog open")
+    check.note("with the dialog open a click on card 8 turned it over; the game window came "
+               "to the front")
+
+    game.choose("ﾍﾙﾌﾟ", 0)
+    again, _, _ = expect_one_centred()
+    check.expect(again == dialog, "a second dialog window")
+    wait_until(lambda: desktop.active_window() == dialog, 5, "the dialog to be active again")
+    check.note("choosing the entry again: still the one window %#x, active again" % dialog)
+
+    dialog_frame = desktop.frame(dialog)
+    desktop.click(dialog_frame.right - 10, dialog_frame.y + 9)
+    wait_until(lambda: not dialogs(), 5, "the dialog to close")
+    check.expect(game.process.poll() is None, "closing the dialog ended the program")
+    game.choose("ﾍﾙﾌﾟ", 0)
+    reopened, rect, centre = expect_one_centred()
+    check.note("closed by its close button, chosen again: window %#x, again one, centred at "
+               "%.0f,%.0f" % (reopened, *centre))
+
+
+def widened_window(check, desktop, binary):
+    game = Game(desktop, binary)
+    pictures = card_pictures(game)
+    frame = desktop.frame(game.window)
+    desktop.drag((frame.right - 2, frame.bottom - 2), (frame.right + 92, frame.bottom - 2))
+    width = wait_until(lambda: (lambda w: w if w >= 440 else None)(
+        desktop.geometry(game.window).width), 5, "the window to widen")
+    desktop.park_mouse()
+    wait_for_picture(game, IMAGE2, pictures[1], "Image2 showing the flipped face")
+    check.note("dragging the frame's lower right corner 92 px right: client width %d; "
+               "the flipped face shows at client 376,128 pixel for pixel" % width)
+    expect_board(check, game, set(), pictures)
+    game.click_on(IMAGE2)
+    no_new_window_for(check, game, 0.5)
+    check.expect(text1_marks(game) in ([], [0]), "a click on Image2 changed the count box")
+    expect_board(check, game, set(), pictures)
+    check.note("a click on Image2 did nothing")
+
+
+def high_dpi(check, desktop, binary):
+    normal = Game(desktop, binary)
+    desktop.park_mouse()
+    normal_menu = normal.menu_height
+    normal_text = dark_extent(normal.look(LABEL2))
+    normal_box = white_extent(normal.look(COMMAND1))
+    normal.process.terminate()
+    normal.wait_for_end(5)
+
+    game = Game(desktop, binary, scale=2, QT_SCALE_FACTOR="2")
+    desktop.park_mouse()
+    own = desktop.geometry(game.window)
+    check.note("QT_SCALE_FACTOR=2: window %d x %d, menu bar %d px (%d at 1x)"
+               % (own.width, own.height, game.menu_height, normal_menu))
+    check.expect(own.width == 2 * CLIENT_SIZE[0], "window width %d" % own.width)
+    check.expect(abs(game.menu_height - 2 * normal_menu) <= 4, "menu bar did not scale")
+    text = dark_extent(game.look(LABEL2))
+    box = white_extent(game.look(COMMAND1))
+    ratios = (text[0] / normal_text[0], text[1] / normal_text[1],
+              box[0] / normal_box[0], box[1] / normal_box[1])
+    check.note("turn label text %dx%d px (1x: %dx%d), pass button face %dx%d (1x: %dx%d)"
+               % (*text, *normal_text, *box, *normal_box))
+    check.expect(all(1.75 <= r <= 2.25 for r in ratios), "fonts or controls did not scale: %r"
+                 % (ratios,))
+
+    background = game.background()
+    front = picture("card.png", background, scale=2)
+    flipped = picture("flipped.png", background, scale=2)
+    crop = game.look(card_place(0))
+    check.expect(crop == front, "card 0 at 2x: %d pixels differ from card.png enlarged without "
+                 "smoothing" % crop.differing_pixels(front))
+    blocks = [(x, y) for y in range(0, 128, 2) for x in range(0, 128, 2)]
+    uneven = [(x, y) for x, y in blocks
+              if len({crop.pixel(x + dx, y + dy) for dx in (0, 1) for dy in (0, 1)}) != 1]
+    check.expect(not uneven, "blurred 2x2 blocks at %r" % uneven[:5])
+    edge = [x for x in range(128) if crop.pixel(x, 64) != background][:1]
+    check.note("card 0 is 128 x 128 screen pixels equal to card.png sampled 200%%; all %d "
+               "2x2 blocks one colour each; the left edge of row 64 starts at x %s with "
+               "#%02X%02X%02X next to the background"
+               % (len(blocks), edge, *crop.pixel(edge[0], 64)))
+    check.expect(edge and edge[0] % 2 == 0, "the edge does not fall on a whole picture pixel")
+    game.click_card(0)
+    wait_for_picture(game, card_place(0), flipped, "card 0 flipped at 2x")
+    check.note("a click at 2x turned card 0 over: the flipped face, enlarged exactly")
+    check.save("high-dpi", desktop.frame(game.window))
