@@ -35,7 +35,8 @@ def main():
     def save(desktop, name, rect):
         path = os.path.join(folder, name)
         desktop.screenshot().crop(rect).save(path)
-        print("wrote " + os.path.relpath(path))
+        inside = os.path.commonpath([REPO, os.path.abspath(path)]) == REPO
+        print("wrote " + (os.path.relpath(path, REPO) if inside else path))
 
     with Desktop() as desktop:
         game = Game(desktop, binary)
