@@ -16,7 +16,7 @@ QPixmap PixelArtFor(const QPixmap& picture, qreal devicePixelRatio) {
   QPixmap drawn = scale == 1 ? picture
                              : picture.scaled(picture.size() * scale, Qt::IgnoreAspectRatio,
                                               Qt::FastTransformation);
-  drawn.setDevicePixelRatio(devicePixelRatio);
+  drawn.setDevicePixelRatio(scale);
   return drawn;
 }
 

@@ -1,5 +1,6 @@
 #include <QImage>
 #include <QPixmap>
+#include <QSet>
 #include <QTest>
 #include <QWidget>
 
@@ -55,20 +56,37 @@ TEST(PixelArt, ScalesByTheWholePartOfTheDevicePixelRatio) {
   }
 }
 
-TEST(PixelArt, EnlargesWithNearestNeighboursAndTagsTheRatio) {
+TEST(PixelArt, EnlargesWithNearestNeighboursAndKeepsTheSizeInWindowPixels) {
   const QImage art = Art();
   for (qreal ratio : {1.0, 1.5, 2.0, 2.5, 3.0}) {
     const int scale = PixelArtScale(ratio);
     const QPixmap drawn = PixelArtFor(QPixmap::fromImage(art), ratio);
     EXPECT_EQ(drawn.size(), art.size() * scale) << "ratio " << ratio;
-    EXPECT_EQ(drawn.devicePixelRatio(), ratio);
+    EXPECT_EQ(drawn.deviceIndependentSize(), QSizeF(art.size())) << "ratio " << ratio;
     const QImage pixels = drawn.toImage().convertToFormat(QImage::Format_ARGB32);
     EXPECT_TRUE(InWholeBlocks(pixels, art, scale)) << "ratio " << ratio;
   }
 }
 
+// Whether every screen pixel shows one of the picture's own colours, none a blend of two.
+::testing::AssertionResult UnblendedColours(const QImage& shown, const QImage& art) {
+  QSet<QRgb> colours;
+  for (int y = 0; y < art.height(); ++y) {
+    for (int x = 0; x < art.width(); ++x) colours.insert(art.pixel(x, y));
+  }
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (!colours.contains(shown.pixel(x, y))) {
+        return ::testing::AssertionFailure() << "screen pixel " << x << "," << y
+                                             << " is a blend: " << std::hex << shown.pixel(x, y);
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // Also run with QT_SCALE_FACTOR=2 and 1.5: the picture control on the screen's own ratio.
-TEST(PixelArt, APictureControlShowsWholeBlocksAtTheScreensRatio) {
+TEST(PixelArt, APictureControlFillsItsPlaceUnblendedAtTheScreensRatio) {
   QWidget window;
   window.setAttribute(Qt::WA_TranslucentBackground);
   QImage art = Art();
@@ -81,7 +99,10 @@ TEST(PixelArt, APictureControlShowsWholeBlocksAtTheScreensRatio) {
   const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_ARGB32);
   EXPECT_EQ(box.size(), art.size()) << "the control keeps its size in the window's pixels";
   EXPECT_EQ(shown.size(), art.size() * ratio) << "the grab has the screen's pixels";
-  EXPECT_TRUE(InWholeBlocks(shown, art, PixelArtScale(ratio))) << "ratio " << ratio;
+  EXPECT_TRUE(UnblendedColours(shown, art)) << "ratio " << ratio;
+  if (PixelArtScale(ratio) == ratio) {
+    EXPECT_TRUE(InWholeBlocks(shown, art, PixelArtScale(ratio))) << "ratio " << ratio;
+  }
 }
 
 }  // namespace
