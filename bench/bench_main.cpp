@@ -140,6 +140,7 @@ int Run(const Options& options) {
     return EXIT_FAILURE;
   }
   const std::string errorLog = scratch + "/stderr.txt";
+  const std::string xvfbLog = scratch + "/xvfb.txt";
   int status = EXIT_SUCCESS;
   try {
     for (const std::string& platform : options.platforms) {
@@ -147,7 +148,7 @@ int Run(const Options& options) {
                                               "QT_QPA_PLATFORM=" + platform};
       std::unique_ptr<XvfbDisplay> display;
       if (platform == "xcb") {
-        display = std::make_unique<XvfbDisplay>();
+        display = std::make_unique<XvfbDisplay>(xvfbLog);
         environment.push_back("DISPLAY=" + display->name());
       }
       MeasurePlatform(platform, options, environment, errorLog);
@@ -157,6 +158,7 @@ int Run(const Options& options) {
     status = EXIT_FAILURE;
   }
   unlink(errorLog.c_str());
+  unlink(xvfbLog.c_str());
   rmdir(scratch.c_str());
   return status;
 }

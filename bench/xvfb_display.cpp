@@ -9,6 +9,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 extern char** environ;
@@ -22,13 +24,16 @@ constexpr int kStartTimeoutMs = 20000;
 
 }  // namespace
 
-XvfbDisplay::XvfbDisplay() {
+XvfbDisplay::XvfbDisplay(const std::string& errorLog) {
   int chosen[2];
   if (pipe2(chosen, O_CLOEXEC) != 0)
     throw std::runtime_error("pipe: " + std::string(strerror(errno)));
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, chosen[1], kDisplayFd);
+  // It tells on standard error of every display it finds taken before it finds a free one.
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorLog.c_str(),
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
   const std::string fd = std::to_string(kDisplayFd);
   char* argv[] = {const_cast<char*>("Xvfb"),
                   const_cast<char*>("-displayfd"),
@@ -59,7 +64,10 @@ XvfbDisplay::XvfbDisplay() {
   close(chosen[0]);
   if (number.find('\n') == std::string::npos) {
     Stop();
-    throw std::runtime_error("Xvfb did not report its display");
+    std::ifstream log(errorLog);
+    std::ostringstream messages;
+    messages << log.rdbuf();
+    throw std::runtime_error("Xvfb did not report its display: " + messages.str());
   }
   name_ = ":" + number.substr(0, number.find('\n'));
 }

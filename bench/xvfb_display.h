@@ -10,8 +10,9 @@ namespace dezuzo::bench {
 // An X server of the benchmark's own, on a free display, for as long as the object lives.
 class XvfbDisplay {
  public:
-  // Throws std::runtime_error when Xvfb cannot be started.
-  XvfbDisplay();
+  // Xvfb's messages go to the file errorLog. Throws std::runtime_error, with those messages,
+  // when Xvfb cannot be started.
+  explicit XvfbDisplay(const std::string& errorLog);
   ~XvfbDisplay();
   XvfbDisplay(const XvfbDisplay&) = delete;
   XvfbDisplay& operator=(const XvfbDisplay&) = delete;
