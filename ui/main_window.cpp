@@ -118,7 +118,7 @@ void Form1::BuildStatusArea(QWidget* client) {
   text1_ = new QLineEdit(client);
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setGeometry(kText1Rect);
-  text1_->setFont(JapaneseFont(15.75));
+  text1_->setFont(JapaneseInputFont(15.75));
 
   auto* command1 = new QPushButton(QStringLiteral("次の人へ"), client);
   command1->setObjectName(QStringLiteral("Command1"));

@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QByteArray>
 
+#include <cstdlib>
 #include <cstring>
 
 #include <gtest/gtest.h>
 
 #include "end_program_child.h"
+#include "soak_child.h"
 
 int main(int argc, char* argv[]) {
   // The tests draw real widgets but need no display; listing them needs none either.
@@ -16,6 +18,10 @@ int main(int argc, char* argv[]) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], dezuzo::test::kEndProgramChildArgument) == 0) {
       return dezuzo::test::RunEndProgramChild();
+    }
+    if (std::strcmp(argv[i], dezuzo::test::kSoakChildArgument) == 0 && i + 2 < argc) {
+      return dezuzo::test::RunSoakChild(
+          static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10)), std::atoi(argv[i + 2]));
     }
   }
   ::testing::InitGoogleTest(&argc, argv);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "form_probe.h"
+#include "game/messages.h"
 #include "ui/about_dialog.h"
 #include "ui/main_window.h"
 
@@ -247,6 +248,39 @@ TEST_F(WindowLayout, TheChosenFaceHasEveryCharacterOfTheCaptions) {
           << "U+" << std::hex << static_cast<unsigned>(character);
     }
   }
+}
+
+// The message boxes write the rules' texts in the window's font, which does not look in other
+// faces for a character its own face lacks: the face must hold them all. The count box, which
+// the user may type into, does look further.
+TEST_F(WindowLayout, TheMessageFaceHasEveryCharacterOfTheRulesTexts) {
+  const char* const texts[] = {text::kFirstPlayer,
+                               text::kSecondPlayer,
+                               text::kTurnSuffix,
+                               text::kYouLose,
+                               text::kYourTurn,
+                               text::kYouBegin,
+                               text::kComputerBegins,
+                               text::kYourTurnAfterOpening,
+                               text::kWhatShallIDo,
+                               text::kITurnThese,
+                               text::kFirstLikeThis,
+                               text::kHardOne,
+                               text::kHmm,
+                               text::kComputerLoses,
+                               "0123"};
+  EXPECT_TRUE(IsWindowFace(form_.font())) << QFontInfo(form_.font()).family().toStdString();
+  const QRawFont raw = QRawFont::fromFont(form_.font());
+  ASSERT_TRUE(raw.isValid());
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    for (const char32_t character : QString::fromUtf8(text).toUcs4()) {
+      EXPECT_TRUE(raw.supportsCharacter(character))
+          << "U+" << std::hex << static_cast<unsigned>(character);
+    }
+  }
+  const QFont typed = Control(form_, QStringLiteral("Text1"))->font();
+  EXPECT_FALSE(typed.styleStrategy() & QFont::NoFontMerging);
 }
 
 }  // namespace
