@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/display_check.h"
+#include "ui/japanese_font.h"
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -13,6 +14,9 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   // Desktops find the program's entry and icon by this name (Wayland shows no icon without it).
   QGuiApplication::setDesktopFileName(QStringLiteral(DEZUZO_APP_ID));
+  // The windows' face as the default of every control, so none first sets itself up in another
+  // face only to be given the Japanese one: that costs start-up time and memory.
+  QApplication::setFont(dezuzo::JapaneseFont(9));
   dezuzo::Form1 window;
   window.show();
   return application.exec();
