@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -178,6 +179,8 @@ void Form1::ShowMessage(const std::string& text) {
   box.setText(QString::fromStdString(text));
   box.setIcon(QMessageBox::NoIcon);
   box.setStandardButtons(QMessageBox::Ok);
+  // Some styles decorate standard buttons with a picture; the box shows no icon at all.
+  box.button(QMessageBox::Ok)->setIcon(QIcon());
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }
