@@ -16,6 +16,8 @@ import subprocess
 import sys
 import tempfile
 
+from installed_layout import ICON_SIZES, Checks, icon_paths, installed_files
+
 
 def png_size(path):
     with open(path, "rb") as f:
@@ -27,27 +29,21 @@ def png_size(path):
 
 def main():
     build, app_id = sys.argv[1], sys.argv[2]
-    failures, checks = [], 0
-
-    def expect(condition, text):
-        nonlocal checks
-        checks += 1
-        if not condition:
-            failures.append(text)
+    checks = Checks()
+    expect = checks.expect
 
     with tempfile.TemporaryDirectory() as prefix:
         subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True,
                        stdout=subprocess.DEVNULL)
         files = sorted(os.path.relpath(os.path.join(folder, name), prefix)
                        for folder, _, names in os.walk(prefix) for name in names)
-        icons = ["share/icons/hicolor/%dx%d/apps/dezuzo.png" % (s, s) for s in (16, 32, 128)]
-        expected = sorted(["bin/dezuzo", "share/applications/%s.desktop" % app_id,
-                           "share/metainfo/%s.metainfo.xml" % app_id] + icons)
+        icons = icon_paths()
+        expected = installed_files(app_id)
         print("installed: " + ", ".join(files))
         expect(files == expected, "installed %r, expected %r" % (files, expected))
         expect(os.access(os.path.join(prefix, "bin/dezuzo"), os.X_OK), "bin/dezuzo not executable")
 
-        for size, icon in zip((16, 32, 128), icons):
+        for size, icon in zip(ICON_SIZES, icons):
             seen = png_size(os.path.join(prefix, icon))
             expect(seen == (size, size), "%s is %r" % (icon, seen))
 
@@ -78,10 +74,7 @@ def main():
         expect("RUNPATH" not in needed and "RPATH" not in needed,
                "the installed program keeps a library search path")
 
-    for failure in failures:
-        print("FAIL: " + failure)
-    print("%d passed, %d failed" % (checks - len(failures), len(failures)))
-    return 1 if failures else 0
+    return checks.report()
 
 
 if __name__ == "__main__":

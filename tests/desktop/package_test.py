@@ -14,6 +14,8 @@ import subprocess
 import sys
 import tempfile
 
+from installed_layout import Checks, installed_files
+
 # Found by dpkg-shlibdeps in the program's own links, or named because nothing links them.
 LIBRARIES = ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libxcb1")
 NAMED = ("fonts-ipafont-gothic", "qt6-qpa-plugins")
@@ -21,13 +23,8 @@ NAMED = ("fonts-ipafont-gothic", "qt6-qpa-plugins")
 
 def main():
     config, app_id, e2e_test = sys.argv[1:4]
-    failures, checks = [], 0
-
-    def expect(condition, text):
-        nonlocal checks
-        checks += 1
-        if not condition:
-            failures.append(text)
+    checks = Checks()
+    expect = checks.expect
 
     with tempfile.TemporaryDirectory() as folder:
         subprocess.run(["cpack", "--config", config, "-B", folder], check=True,
@@ -51,11 +48,7 @@ def main():
         listing = subprocess.run(["dpkg-deb", "-c", deb], check=True, capture_output=True,
                                  text=True).stdout
         files = sorted(line.split()[-1] for line in listing.splitlines() if line.startswith("-"))
-        expected = sorted(["./usr/bin/dezuzo",
-                           "./usr/share/applications/%s.desktop" % app_id,
-                           "./usr/share/metainfo/%s.metainfo.xml" % app_id] +
-                          ["./usr/share/icons/hicolor/%dx%d/apps/dezuzo.png" % (s, s)
-                           for s in (16, 32, 128)])
+        expected = ["./usr/" + name for name in installed_files(app_id)]
         print("files: " + ", ".join(files))
         expect(files == expected, "package files %r, expected %r" % (files, expected))
         binary_line = [line for line in listing.splitlines() if line.endswith("/usr/bin/dezuzo")]
@@ -70,10 +63,7 @@ def main():
                                  os.path.join(os.getcwd(), "package-shots")])
         expect(played.returncode == 0, "the unpacked program failed the end-to-end test")
 
-    for failure in failures:
-        print("FAIL: " + failure)
-    print("%d passed, %d failed" % (checks - len(failures), len(failures)))
-    return 1 if failures else 0
+    return checks.report()
 
 
 if __name__ == "__main__":
