@@ -13,11 +13,6 @@ constexpr MatchState AtStage(std::int16_t stage, std::int16_t flippedTotal) {
   return MatchState{.vsComputer = true, .computerStage = stage, .flippedTotal = flippedTotal};
 }
 
-// Draws that make a random move of one, two or three cards.
-constexpr float kOneCard = 0.1f;
-constexpr float kTwoCards = 0.5f;
-constexpr float kThreeCards = 0.9f;
-
 class ComputerReplies : public ScenarioTest {};
 
 TEST_P(ComputerReplies, TellTheWindowEverythingInOrder) { PlayAndCheck(GetParam()); }

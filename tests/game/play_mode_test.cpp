@@ -6,8 +6,6 @@
 namespace dezuzo::testing {
 namespace {
 
-constexpr float kOneCard = 0.1f;
-
 // A mode choice never clears the board or resets a counter; only the mode changes, and entry 1
 // adds the computer's opening and the hand-over.
 class ModeMenu : public ScenarioTest {};

@@ -12,6 +12,11 @@
 
 namespace dezuzo::testing {
 
+// Draws that make the computer's random move one, two or three cards long.
+inline constexpr float kOneCard = 0.1f;
+inline constexpr float kTwoCards = 0.5f;
+inline constexpr float kThreeCards = 0.9f;
+
 // One row of a scenario table: from a start state, a line of events, and everything the window
 // must have been told, in order, with the state left behind.
 struct Scenario {
