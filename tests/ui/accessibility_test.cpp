@@ -6,6 +6,7 @@
 
 #include "form_probe.h"
 #include "message_box_watcher.h"
+#include "shown_form.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 
@@ -44,13 +45,8 @@ Heard Hear(QWidget* widget) {
 
 const QStringList kPress = {QAccessibleActionInterface::pressAction()};
 
-class Accessibility : public ::testing::Test {
+class Accessibility : public ShownForm {
  protected:
-  void SetUp() override {
-    form_.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
-  }
-
   QWidget* At(const QString& name) { return Control(form_, name); }
   QWidget* Card(int index) { return At(QStringLiteral("Image1_%1").arg(index)); }
   QString CountRead() {
@@ -64,7 +60,6 @@ class Accessibility : public ::testing::Test {
     action->doAction(QAccessibleActionInterface::pressAction());
   }
 
-  Form1 form_;
   MessageBoxWatcher watcher_{form_};
 };
 

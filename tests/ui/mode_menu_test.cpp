@@ -11,26 +11,20 @@
 #include "form_probe.h"
 #include "message_box_watcher.h"
 #include "play_steps.h"
+#include "shown_form.h"
 #include "ui/main_window.h"
 
 namespace dezuzo::test {
 namespace {
 
-class ModeMenu : public ::testing::Test {
+class ModeMenu : public ShownForm {
  protected:
-  void SetUp() override {
-    form_.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
-  }
-  void TearDown() override { CloseAboutDialogs(); }
-
   void Choose(const char* entry) {
     auto* action = form_.findChild<QAction*>(QLatin1String(entry));
     ASSERT_NE(action, nullptr) << entry;
     action->trigger();
   }
 
-  Form1 form_;
   MessageBoxWatcher watcher_{form_};
 };
 

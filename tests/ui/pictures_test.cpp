@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "form_probe.h"
+#include "shown_form.h"
 #include "ui/about_dialog.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
@@ -21,16 +22,7 @@ QImage Bundled(const char* file) {
   return Argb(QImage(QStringLiteral(":/pictures/") + QLatin1String(file)));
 }
 
-class Pictures : public ::testing::Test {
- protected:
-  void SetUp() override {
-    form_.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
-  }
-  void TearDown() override { CloseAboutDialogs(); }
-
-  Form1 form_;
-};
+class Pictures : public ShownForm {};
 
 // Each picture control starts with its bundled picture, at the picture's own size, and the
 // picture's transparent corner shows the window's face colour.

@@ -8,25 +8,20 @@
 #include "form_probe.h"
 #include "message_box_watcher.h"
 #include "play_steps.h"
+#include "shown_form.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 
 namespace dezuzo::test {
 namespace {
 
-class Play : public ::testing::Test {
+class Play : public ShownForm {
  protected:
-  void SetUp() override {
-    form_.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
-  }
-
   QWidget* At(const char* name) { return Control(form_, QLatin1String(name)); }
   PictureBox* Card(int index) {
     return qobject_cast<PictureBox*>(Control(form_, QStringLiteral("Image1_%1").arg(index)));
   }
 
-  Form1 form_;
   MessageBoxWatcher watcher_{form_};
 };
 
