@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QLabel>
 #include <QString>
 #include <QWidget>
@@ -13,57 +14,28 @@ namespace dezuzo {
 namespace {
 
 const QString kFormName = QStringLiteral("Form1");
-const QString kCardPrefix = QStringLiteral("Image1_");
 
-// A card a player can press: named by its number counted from 1 in reading order, described
-// by its side. Its state (unavailable once turned) comes from the widget being disabled.
-class CardInterface : public QAccessibleWidget {
+QString CardSide(const QWidget& card) {
+  return card.isEnabled() ? QStringLiteral("表向き") : QStringLiteral("裏返し済み");
+}
+
+// Keeps a card's description on the side it shows: a card turns over by being disabled.
+class CardSideWatcher : public QObject {
  public:
-  CardInterface(QWidget* card, int number)
-      : QAccessibleWidget(card, QAccessible::Button), number_(number) {}
+  using QObject::QObject;
 
-  QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name) return QStringLiteral("カード %1").arg(number_);
-    if (kind == QAccessible::Description) {
-      return widget()->isEnabled() ? QStringLiteral("表向き") : QStringLiteral("裏返し済み");
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::EnabledChange) {
+      auto* card = static_cast<QWidget*>(watched);
+      card->setAccessibleDescription(CardSide(*card));
     }
-    return QAccessibleWidget::text(kind);
-  }
-
-  QStringList actionNames() const override {
-    return widget()->isEnabled() ? QStringList{pressAction()} : QStringList{};
-  }
-
-  void doAction(const QString& action) override {
-    auto* card = static_cast<PictureBox*>(widget());
-    if (action == pressAction() && card->isEnabled()) emit card->clicked();
-  }
-
- private:
-  int number_;
-};
-
-// The losing card: always pressable, and pressing it loses.
-class LosingCardInterface : public QAccessibleWidget {
- public:
-  explicit LosingCardInterface(QWidget* card) : QAccessibleWidget(card, QAccessible::Button) {}
-
-  QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name) return QStringLiteral("負けのカード");
-    if (kind == QAccessible::Description) {
-      return QStringLiteral("青いタコのカード。さわった人の負けです");
-    }
-    return QAccessibleWidget::text(kind);
-  }
-
-  QStringList actionNames() const override { return {pressAction()}; }
-
-  void doAction(const QString& action) override {
-    if (action == pressAction()) emit static_cast<PictureBox*>(widget())->clicked();
+    return false;
   }
 };
 
-// The holder of the turned-over face, outside the board: a picture, not a control.
+// The holder of the turned-over face: a picture, not a control, and out of sight while it lies
+// beyond the window's edge.
 class FlippedFaceInterface : public QAccessibleWidget {
  public:
   explicit FlippedFaceInterface(QWidget* holder)
@@ -74,33 +46,31 @@ class FlippedFaceInterface : public QAccessibleWidget {
     return QAccessibleWidget::text(kind);
   }
 
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (widget()->visibleRegion().isEmpty()) {
+      state.invisible = true;
+      state.offscreen = true;
+    }
+    return state;
+  }
+
   QStringList actionNames() const override { return {}; }
+  void doAction(const QString&) override {}
 };
 
-bool OnGameWindow(const QWidget* widget) {
-  return widget->window() != widget && widget->window()->objectName() == kFormName;
-}
-
-// Qt asks this for every object of a class without an interface of Qt's own; it answers for the
-// game window's pictures. QAccessible owns what it returns and deletes it with the object.
+// Qt asks this first for every object; it answers only for the game window's holder of the
+// turned-over face and leaves everything else to Qt. QAccessible owns what it returns.
 QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
-  auto* widget = qobject_cast<QWidget*>(object);
-  if (widget == nullptr || !OnGameWindow(widget)) return nullptr;
-  const QString name = widget->objectName();
-  if (qobject_cast<PictureBox*>(widget) != nullptr) {
-    if (name.startsWith(kCardPrefix)) {
-      bool numeric = false;
-      const int index = name.mid(kCardPrefix.size()).toInt(&numeric);
-      if (numeric) return new CardInterface(widget, index + 1);
-    }
-    if (name == QLatin1String("Image3_11")) return new LosingCardInterface(widget);
-    if (name == QLatin1String("Image2")) return new FlippedFaceInterface(widget);
-  }
-  return nullptr;
+  auto* widget = qobject_cast<PictureBox*>(object);
+  if (widget == nullptr || widget->objectName() != QLatin1String("Image2")) return nullptr;
+  if (widget->window() == widget || widget->window()->objectName() != kFormName) return nullptr;
+  return new FlippedFaceInterface(widget);
 }
 
-void Describe(QWidget& form, const char* control, const QString& name, const QString& description) {
-  if (auto* widget = form.findChild<QWidget*>(QLatin1String(control))) {
+void Describe(QWidget& form, const QString& control, const QString& name,
+              const QString& description) {
+  if (auto* widget = form.findChild<QWidget*>(control)) {
     if (!name.isEmpty()) widget->setAccessibleName(name);
     widget->setAccessibleDescription(description);
   }
@@ -115,11 +85,21 @@ void DescribeForAccessibility(QWidget& form) {
   }();
   (void)installed;
 
-  Describe(form, "Text1", QStringLiteral("ひっくり返した数"),
+  auto* sideWatcher = new CardSideWatcher(&form);
+  for (int index = 0; index <= 10; ++index) {
+    if (auto* card = form.findChild<QWidget*>(QStringLiteral("Image1_%1").arg(index))) {
+      card->setAccessibleName(QStringLiteral("カード %1").arg(index + 1));
+      card->setAccessibleDescription(CardSide(*card));
+      card->installEventFilter(sideWatcher);
+    }
+  }
+  Describe(form, QStringLiteral("Image3_11"), QStringLiteral("負けのカード"),
+           QStringLiteral("青いタコのカード。さわった人の負けです"));
+  Describe(form, QStringLiteral("Text1"), QStringLiteral("ひっくり返した数"),
            QStringLiteral("この番でひっくり返したカードの枚数"));
-  Describe(form, "Command1", QStringLiteral("次の人へ"),
+  Describe(form, QStringLiteral("Command1"), QStringLiteral("次の人へ"),
            QStringLiteral("この番を終えて、次の人の番にします"));
-  Describe(form, "Label2", QString(), QStringLiteral("いまカードをめくる人"));
+  Describe(form, QStringLiteral("Label2"), QString(), QStringLiteral("いまカードをめくる人"));
   if (auto* label2 = form.findChild<QLabel*>(QStringLiteral("Label2"))) NameTurnLabel(*label2);
 }
 

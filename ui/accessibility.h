@@ -7,9 +7,11 @@ class QWidget;
 namespace dezuzo {
 
 // Gives the game window's controls Japanese names and descriptions for screen readers: each
-// card its number and whether it is face up or turned over (a turned card also reports itself
+// card its number and whether it is face up or turned over (Qt's button reports a turned card
 // unavailable), the losing card, the pass button, the count box and the turn label, which
-// names the side to move. Nothing on the screen changes. Call once the controls exist.
+// names the side to move; the holder of the turned-over face is a mere picture, out of sight
+// while it lies beyond the window's edge. Nothing on the screen changes. Call once the
+// controls exist.
 void DescribeForAccessibility(QWidget& form);
 
 // Names the turn label after the side it shows ("手番 後手"); run after every change of its text.

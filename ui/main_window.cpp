@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -41,6 +42,16 @@ constexpr int kCard2Column = 184;  // card 2 stands 8 px left of its column
 QPoint CardPlace(CardIndex card) {
   const int x = card == 2 ? kCard2Column : kColumnPlaces[card % kGridColumns];
   return QPoint(x, kRowPlaces[card / kGridColumns]);
+}
+
+// While a message box is open the windows behind it take no clicks. A press that reaches a
+// control another way (a screen reader's press action, which clicks after a short delay) must
+// do nothing then either.
+template <typename Handler>
+auto UnlessBoxOpen(Handler handler) {
+  return [handler] {
+    if (QApplication::activeModalWidget() == nullptr) handler();
+  };
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, const QFont& font,
@@ -91,7 +102,8 @@ void Form1::BuildMenus() {
     QAction* mnuPlay = mnuGame->addAction(playCaptions[index]);
     mnuPlay->setObjectName(QStringLiteral("mnuPlay_%1").arg(index));
     mnuPlay->setMenuRole(QAction::NoRole);
-    connect(mnuPlay, &QAction::triggered, this, [this, index] { ChoosePlayMode(match_, index); });
+    connect(mnuPlay, &QAction::triggered, this,
+            UnlessBoxOpen([this, index] { ChoosePlayMode(match_, index); }));
   }
   menuBar()->addMenu(mnuGame);
 
@@ -101,7 +113,7 @@ void Form1::BuildMenus() {
   QAction* mnuVer = mnuHelp->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
   mnuVer->setObjectName(QStringLiteral("mnuVer"));
   mnuVer->setMenuRole(QAction::NoRole);
-  connect(mnuVer, &QAction::triggered, this, [] { ShowAboutDialog(); });
+  connect(mnuVer, &QAction::triggered, this, UnlessBoxOpen([] { ShowAboutDialog(); }));
   menuBar()->addMenu(mnuHelp);
 }
 
@@ -126,7 +138,7 @@ void Form1::BuildStatusArea(QWidget* client) {
   command1->setGeometry(kCommand1Rect);
   command1->setAutoDefault(false);
   command1->setDefault(false);
-  connect(command1, &QPushButton::clicked, this, [this] { PassTurn(match_); });
+  connect(command1, &QPushButton::clicked, this, UnlessBoxOpen([this] { PassTurn(match_); }));
 
   setTabOrder(text1_, command1);
 }
@@ -137,14 +149,15 @@ void Form1::BuildCards(QWidget* client) {
     auto* image1 = new PictureBox(card, client);
     image1->setObjectName(QStringLiteral("Image1_%1").arg(index));
     image1->move(CardPlace(index));
-    connect(image1, &PictureBox::clicked, this, [this, index] { ClickCard(match_, index); });
+    connect(image1, &PictureBox::clicked, this,
+            UnlessBoxOpen([this, index] { ClickCard(match_, index); }));
     image1_[static_cast<std::size_t>(index)] = image1;
   }
 
   auto* image3 = new PictureBox(LosingCardPicture(), client);
   image3->setObjectName(QStringLiteral("Image3_%1").arg(kLosingCard));
   image3->move(kLosingCardPlace);
-  connect(image3, &PictureBox::clicked, this, [this] { ClickLosingCard(match_); });
+  connect(image3, &PictureBox::clicked, this, UnlessBoxOpen([this] { ClickLosingCard(match_); }));
 
   // Holds the flipped face just beyond the right edge; it takes no part in play.
   image2_ = new PictureBox(FlippedFacePicture(), client);

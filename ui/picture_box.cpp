@@ -1,13 +1,14 @@
 #include "ui/picture_box.h"
 
-#include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "ui/pixel_art.h"
 
 namespace dezuzo {
 
-PictureBox::PictureBox(const QPixmap& picture, QWidget* parent) : QWidget(parent) {
+PictureBox::PictureBox(const QPixmap& picture, QWidget* parent) : QAbstractButton(parent) {
   setFocusPolicy(Qt::NoFocus);
   // A click on a disabled picture must reach nothing else, not even the window beneath it.
   setAttribute(Qt::WA_NoMousePropagation);
@@ -16,33 +17,23 @@ PictureBox::PictureBox(const QPixmap& picture, QWidget* parent) : QWidget(parent
 
 void PictureBox::setPicture(const QPixmap& picture) {
   picture_ = picture;
-  setFixedSize(picture_.deviceIndependentSize().toSize());
+  setFixedSize(sizeHint());
   update();
 }
 
+QSize PictureBox::sizeHint() const { return picture_.deviceIndependentSize().toSize(); }
+
 void PictureBox::paintEvent(QPaintEvent*) {
-  // QLabel would grey a disabled pixmap; a flipped card must keep its colours. On a high-density
-  // screen the pixel art is enlarged by whole pixels rather than left to the painter's scaling.
+  // A button would grey a disabled picture or draw a bevel; a flipped card keeps its colours.
+  // On a high-density screen the pixel art is enlarged by whole pixels rather than left to the
+  // painter's scaling.
   QPainter painter(this);
   painter.drawPixmap(0, 0, PixelArtFor(picture_, devicePixelRatioF()));
-}
-
-void PictureBox::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) pressed_ = true;
-  event->accept();
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                     rect().contains(event->position().toPoint()) && isEnabled();
-  if (event->button() == Qt::LeftButton) pressed_ = false;
-  event->accept();
-  if (click) emit clicked();
-}
-
-void PictureBox::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::EnabledChange && !isEnabled()) pressed_ = false;
-  QWidget::changeEvent(event);
+  if (hasFocus()) {
+    QStyleOptionFocusRect focusMark;
+    focusMark.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focusMark, &painter, this);
+  }
 }
 
 }  // namespace dezuzo

@@ -1,15 +1,17 @@
 #ifndef DEZUZO_UI_PICTURE_BOX_H
 #define DEZUZO_UI_PICTURE_BOX_H
 
+#include <QAbstractButton>
 #include <QPixmap>
-#include <QWidget>
 
 namespace dezuzo {
 
-// A picture control: exactly the size of its picture, which it draws unscaled from its
-// top-left corner and in full colour whether enabled or not; transparent pixels show the
-// window behind it. It takes no focus and reports a click only while enabled.
-class PictureBox : public QWidget {
+// A picture control: a button that draws nothing but its picture, exactly the size of the
+// picture, unscaled from its top-left corner and in full colour whether enabled or not;
+// transparent pixels show the window behind it. Clicks, key presses and the accessible press
+// action are Qt's button behaviour, so a disabled picture raises no click. It takes no focus
+// unless given a focus policy, and marks itself only while it has the focus.
+class PictureBox : public QAbstractButton {
   Q_OBJECT
 
  public:
@@ -18,18 +20,13 @@ class PictureBox : public QWidget {
   const QPixmap& picture() const { return picture_; }
   void setPicture(const QPixmap& picture);
 
- signals:
-  void clicked();
+  QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
   QPixmap picture_;
-  bool pressed_ = false;
 };
 
 }  // namespace dezuzo

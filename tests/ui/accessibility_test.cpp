@@ -1,8 +1,11 @@
 #include <QAccessible>
+#include <QDialog>
 #include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "form_probe.h"
 #include "message_box_watcher.h"
@@ -112,23 +115,55 @@ TEST_F(Accessibility, TheTurnLabelNamesTheSideToMoveAfterEveryPass) {
   ASSERT_EQ(watcher_.TakeSeen().size(), 2);
 }
 
-TEST_F(Accessibility, PressingACardThroughTheReaderPlaysItLikeAClick) {
+TEST_F(Accessibility, PressingACardThroughTheReaderReturnsAtOnceAndPlaysItLikeAClick) {
   Press(Card(7));
-  EXPECT_EQ(ReadBoard(form_), (BoardView{"先手", "1", {7}}));
+  EXPECT_EQ(ReadBoard(form_), (BoardView{"先手", "", {}})) << "the move runs after the press";
+  QTRY_COMPARE(ReadBoard(form_), (BoardView{"先手", "1", {7}}));
   Press(Card(7));
+  QTest::qWait(300);
   EXPECT_EQ(ReadBoard(form_), (BoardView{"先手", "1", {7}})) << "a turned card cannot be pressed";
   Press(Card(8));
+  QTRY_COMPARE(ReadBoard(form_), (BoardView{"先手", "2", {7, 8}}));
+
   Press(Card(9));
-  EXPECT_EQ(watcher_.TakeSeen().size(), 1) << "the third card passes the turn";
+  EXPECT_TRUE(watcher_.TakeSeen().isEmpty())
+      << "the press returns before the message box of the third card opens";
+  QList<SeenMessage> seen;
+  QTRY_VERIFY((seen += watcher_.TakeSeen(), !seen.isEmpty()));
+  EXPECT_EQ(seen, (QList<SeenMessage>{{"後手の番です", {"後手", "3", {7, 8, 9}}}}));
   EXPECT_EQ(ReadBoard(form_), (BoardView{"後手", "0", {7, 8, 9}}));
 }
 
-TEST_F(Accessibility, PicturesOutsideTheGameWindowKeepQtsOwnDescription) {
+TEST_F(Accessibility, APressBehindAModalWindowDoesNothingLikeAClickThere) {
+  QDialog box;
+  box.setWindowModality(Qt::ApplicationModal);
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  for (const char* control : {"Image1_0", "Command1"}) Press(At(control));
+  ClickWidget(Card(1));
+  QTest::qWait(300);
+  EXPECT_EQ(ReadBoard(form_), (BoardView{"先手", "", {}}));
+  box.close();
+  QTest::qWait(300);
+  EXPECT_EQ(ReadBoard(form_), (BoardView{"先手", "", {}})) << "the presses are not kept for later";
+  EXPECT_TRUE(watcher_.TakeSeen().isEmpty());
+}
+
+TEST_F(Accessibility, TheFlippedFaceHolderIsOutOfSightUntilTheWindowUncoversIt) {
+  auto seen = [this] {
+    const QAccessible::State state = QAccessible::queryAccessibleInterface(At("Image2"))->state();
+    return std::pair{bool(state.invisible), bool(state.offscreen)};
+  };
+  EXPECT_EQ(seen(), std::pair(true, true));
+  form_.resize(460, form_.height());
+  QTRY_COMPARE(seen(), std::pair(false, false));
+}
+
+TEST_F(Accessibility, PicturesOutsideTheGameWindowAreQtsOwnButtons) {
   QWidget other;
   PictureBox box(QPixmap(8, 8), &other);
-  box.setObjectName(QStringLiteral("Image1_0"));
-  EXPECT_EQ(Hear(&box).role, QAccessible::Client);
-  EXPECT_EQ(Hear(&box).name, "");
+  box.setObjectName(QStringLiteral("Image2"));
+  EXPECT_EQ(Hear(&box), (Heard{QAccessible::Button, "", "", false, kPress}));
 }
 
 }  // namespace
