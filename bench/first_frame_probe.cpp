@@ -1,7 +1,7 @@
 // Loaded into a program with LD_PRELOAD, so that the program itself carries no benchmark code.
 // When the program's main window has painted its first frame, it writes the moment, in
 // nanoseconds of CLOCK_MONOTONIC, to the file descriptor named by DEZUZO_FIRST_FRAME_FD and
-// ends the process.
+// stops there, so that the benchmark can read the process's memory figures before it ends it.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -24,6 +24,7 @@ void ReportAndExit() {
   const char* fd = std::getenv("DEZUZO_FIRST_FRAME_FD");
   if (fd != nullptr && length > 0) {
     [[maybe_unused]] const ssize_t written = write(std::atoi(fd), line, length);
+    for (;;) pause();
   }
   std::_Exit(EXIT_SUCCESS);
 }

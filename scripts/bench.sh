@@ -1,11 +1,44 @@
 #!/usr/bin/env bash
 # Builds DEZuzo and measures its start-up time and memory against a bare Qt window, on the
-# offscreen platform and on an Xvfb of the benchmark's own. Options go to the benchmark
-# (--runs N, --platform offscreen|xcb).
+# offscreen platform and on an Xvfb of the benchmark's own, in C.UTF-8 and ja_JP.UTF-8.
+# --peers adds games a user might run instead (installed from Debian) to the same runs; every
+# other option goes to the benchmark (--runs N, --platform offscreen|xcb, --locale LOCALE,
+# --program NAME=PROGRAM, --peer NAME=COMMAND).
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$ROOT/scripts/common.sh"
 
-need_packages "${BUILD_PACKAGES[@]}" xvfb
+# The peers, as NAME=COMMAND, and the Debian packages that bring them.
+PEERS=(gnome-mines=/usr/games/gnome-mines kmines=/usr/games/kmines xdemineur=/usr/games/xdemineur)
+PEER_PACKAGES=(gnome-mines kmines xdemineur)
+
+arguments=() locales=() peers=no
+while [ $# -gt 0 ]; do
+  case $1 in
+    --peers) peers=yes ;;
+    --locale) locales+=("$2") arguments+=("$1" "$2"); shift ;;
+    *) arguments+=("$1") ;;
+  esac
+  shift
+done
+[ ${#locales[@]} -gt 0 ] || locales=(C.UTF-8 ja_JP.UTF-8)
+
+packages=("${BUILD_PACKAGES[@]}" xvfb dbus-daemon libxcb-damage0-dev locales)
+[ $peers = no ] || packages+=("${PEER_PACKAGES[@]}")
+need_packages "${packages[@]}"
+
+# Generates each locale asked for that is not there yet (C.UTF-8 always is).
+for locale in "${locales[@]}"; do
+  normalised=$(echo "$locale" | sed 's/\.UTF-8$/.utf8/I')
+  locale -a | grep -qxi "$normalised" && continue
+  sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  echo "Generating the locale $locale"
+  "${sudo[@]}" localedef -i "${locale%%.*}" -f UTF-8 "$locale"
+done
+
 build_in build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-exec "$ROOT/build/bench/dezuzo_bench" "$@"
+if [ $peers = yes ]; then
+  for peer in "${PEERS[@]}"; do arguments+=(--peer "$peer"); done
+fi
+exec "$ROOT/build/bench/dezuzo_bench" "${arguments[@]}"

@@ -10,7 +10,7 @@ build_in build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir "$ROOT/build" --output-on-failure -j"$(nproc)"
 
 # The start-up and memory benchmark, once, to show that it runs; it never fails on a figure.
-"$ROOT/scripts/bench.sh"
+"$ROOT/scripts/bench.sh" --runs 3
 
 # The same suite once more under the sanitizers; any report fails the run.
 build_in build-sanitize -DCMAKE_BUILD_TYPE=Debug -DDEZUZO_SANITIZE=ON
