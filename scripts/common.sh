@@ -4,8 +4,9 @@
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-ipafont-gothic)
 
 # What the program's real windows are seen through: an X server of its own with a window
-# manager, mouse and keyboard from outside, screenshots and window lists.
-DESKTOP_PACKAGES=(xvfb openbox xdotool imagemagick x11-utils)
+# manager, Debian's Python with python-xlib for mouse, keyboard, screenshots and window lists,
+# and ImageMagick for picture files.
+DESKTOP_PACKAGES=(xvfb openbox python3 python3-xlib imagemagick)
 
 # The desktop's validators of the entry and the metainfo, and what CPack needs for the Debian
 # package (dpkg-shlibdeps, and file to tell the program among the files).

@@ -4,6 +4,6 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$ROOT/scripts/common.sh"
 
-need_packages "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" python3
+need_packages "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}"
 build_in build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-python3 "$ROOT/tools/take_screenshots.py" "$ROOT/build/app/dezuzo" "$ROOT/docs"
+/usr/bin/python3 "$ROOT/tools/take_screenshots.py" "$ROOT/build/app/dezuzo" "$ROOT/docs"

@@ -1,10 +1,10 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Remakes the README's screenshots in docs/ from a real window.
 
-    python3 tools/take_screenshots.py DEZUZO [FOLDER]
+    /usr/bin/python3 tools/take_screenshots.py DEZUZO [FOLDER]
 
 Plays the given dezuzo binary on the same private X desktop as the
-end-to-end test (Xvfb with openbox, tools/desktop_session.py) and saves,
+end-to-end test (Xvfb with openbox, tests/e2e/desktop_session.py) and saves,
 as PNGs without time stamps (FOLDER defaults to docs/):
 
     start.png        the window as it opens, the caret in the count box
@@ -15,8 +15,12 @@ as PNGs without time stamps (FOLDER defaults to docs/):
 import os
 import sys
 
-from desktop_session import Desktop, wait_until
-from game_screen import ABOUT_TITLE, REPO, TEXT1, Game, card_place, picture
+# The desktop and the game window as the end-to-end test drives them.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                                "tests", "e2e"))
+
+from desktop_session import Desktop, wait_until  # noqa: E402
+from game_screen import ABOUT_TITLE, REPO, TEXT1, Game, card_place, picture  # noqa: E402
 
 
 def caret_shown(game):

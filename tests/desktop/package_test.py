@@ -1,11 +1,13 @@
-#!/usr/bin/env python3
-"""The Debian package: its Depends, its files, and its program played end to end.
+#!/usr/bin/python3
+"""The Debian package: its Depends, its files, and its program on a desktop.
 
     package_test.py CPACK_CONFIG APP_ID E2E_TEST
 
 Builds the .deb with CPack into a temporary folder, reads its Depends and
-file list with dpkg-deb, unpacks it with dpkg-deb -x and runs the
-end-to-end test against the unpacked usr/bin/dezuzo.
+file list with dpkg-deb, unpacks it with dpkg-deb -x and runs one scenario
+of the end-to-end test against the unpacked usr/bin/dezuzo: the start, which
+shows that the package brings the pictures, the font and the platform
+plugin that its window needs. The build tree's program runs every scenario.
 """
 
 import os
@@ -19,6 +21,7 @@ from installed_layout import Checks, installed_files
 # Found by dpkg-shlibdeps in the program's own links, or named because nothing links them.
 LIBRARIES = ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libxcb1")
 NAMED = ("fonts-ipafont-gothic", "qt6-qpa-plugins")
+START_SCENARIO = "start_position"
 
 
 def main():
@@ -58,8 +61,8 @@ def main():
         root = os.path.join(folder, "root")
         subprocess.run(["dpkg-deb", "-x", deb, root], check=True)
         program = os.path.join(root, "usr", "bin", "dezuzo")
-        print("end-to-end test of the unpacked program:", flush=True)
-        played = subprocess.run([sys.executable, e2e_test, program, "--shots",
+        print("end-to-end start of the unpacked program:", flush=True)
+        played = subprocess.run([sys.executable, e2e_test, program, START_SCENARIO, "--shots",
                                  os.path.join(os.getcwd(), "package-shots")])
         expect(played.returncode == 0, "the unpacked program failed the end-to-end test")
 

@@ -1,10 +1,10 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """End-to-end test: the program on a real X server, played as a person would.
 
     e2e_test.py DEZUZO [--shots FOLDER] [SCENARIO ...]
     e2e_test.py --list
 
-Each scenario starts its own Xvfb with openbox (tools/desktop_session.py),
+Each scenario starts its own Xvfb with openbox (desktop_session.py),
 starts the given dezuzo binary there (a build tree's or an installed one),
 and drives it only from outside: mouse clicks at the screen places of the
 cards, the pass button and the menu entries, worked out from where the
@@ -20,31 +20,32 @@ Prints what each check saw, a PASS or FAIL line per scenario and at the end
 """
 
 import argparse
+import collections
 import os
 import sys
 import time
 import traceback
 
-REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(REPO, "tools"))
-
-from desktop_session import Desktop  # noqa: E402
-from play_scenarios import (closing_ends_the_program, computer_opens,  # noqa: E402
+from desktop_session import Desktop
+from play_scenarios import (closing_ends_the_program, computer_opens,
                             losing_card_ends_the_program, start_position,
                             three_flips_pass_the_turn)
-from screen_checks import Check  # noqa: E402
-from window_scenarios import about_dialog, high_dpi, widened_window  # noqa: E402
+from screen_checks import Check
+from window_scenarios import about_dialog, high_dpi, widened_window
 
-SCENARIOS = {
-    "start_position": (start_position, (1024, 768)),
-    "three_flips_pass_the_turn": (three_flips_pass_the_turn, (1024, 768)),
-    "computer_opens": (computer_opens, (1024, 768)),
-    "about_dialog": (about_dialog, (1024, 768)),
-    "widened_window": (widened_window, (1024, 768)),
-    "losing_card_ends_the_program": (losing_card_ends_the_program, (1024, 768)),
-    "closing_ends_the_program": (closing_ends_the_program, (1024, 768)),
-    "high_dpi": (high_dpi, (1600, 1200)),
-}
+# What a scenario runs on: the screen's size and the kind of desktop session.
+Scenario = collections.namedtuple("Scenario", "run size session",
+                                  defaults=((1024, 768), Desktop))
+SCENARIOS = {scenario.run.__name__: scenario for scenario in (
+    Scenario(start_position),
+    Scenario(three_flips_pass_the_turn),
+    Scenario(computer_opens),
+    Scenario(about_dialog),
+    Scenario(widened_window),
+    Scenario(losing_card_ends_the_program),
+    Scenario(closing_ends_the_program),
+    Scenario(high_dpi, (1600, 1200)),
+)}
 
 
 def main():
@@ -67,14 +68,14 @@ def main():
     passed, failed = 0, 0
     print("testing %s" % binary)
     for name in args.scenarios or list(SCENARIOS):
-        scenario, size = SCENARIOS[name]
+        scenario = SCENARIOS[name]
         print("%s:" % name, flush=True)
         started = time.monotonic()
         try:
-            with Desktop(*size) as desktop:
+            with scenario.session(*scenario.size) as desktop:
                 check = Check(desktop, args.shots, name)
                 try:
-                    scenario(check, desktop, binary)
+                    scenario.run(check, desktop, binary)
                 except BaseException:
                     check.save("failure")
                     desktop.print_logs()

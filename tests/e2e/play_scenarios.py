@@ -19,20 +19,19 @@ def start_position(check, desktop, binary):
                   *desktop.size))
     check.expect(own.width == CLIENT_SIZE[0] and 10 <= game.menu_height <= 60,
                  "client area should be 369 x 374 below a menu bar")
-    hints = desktop.run(["xprop", "-id", str(game.window), "WM_NORMAL_HINTS"])
-    check.expect("specified location" not in hints, "the program asked for a place: " + hints)
+    hints = desktop.size_hints(game.window)
+    check.expect(not hints["asked for a place"], "the program asked for a place: %r" % hints)
     check.expect(frame.x >= 0 and frame.y >= 0 and frame.right <= desktop.size[0]
                  and frame.bottom <= desktop.size[1], "window not wholly on the screen")
-    check.note("no position asked for (WM_NORMAL_HINTS: %s); openbox placed it"
-               % " / ".join(line.strip() for line in hints.splitlines()[1:]))
+    check.note("no position asked for (WM_NORMAL_HINTS: %r); openbox placed it" % hints)
     check.expect(desktop.title(game.window) == "DEZuzo", "title %r" % desktop.title(game.window))
-    wm_class = desktop.property(game.window, "WM_CLASS")
+    wm_class = desktop.wm_class(game.window)
     with open(os.path.join(REPO, "desktop", "app.desktop.in"), encoding="utf-8") as entry:
         startup_class = [line.split("=", 1)[1].strip() for line in entry
                          if line.startswith("StartupWMClass=")]
-    check.expect(wm_class == '"dezuzo", "dezuzo"' and startup_class == ["dezuzo"],
-                 "WM_CLASS %s, desktop entry StartupWMClass %r" % (wm_class, startup_class))
-    check.note("title \"DEZuzo\", WM_CLASS %s matching the desktop entry" % wm_class)
+    check.expect(wm_class == ("dezuzo", "dezuzo") and startup_class == ["dezuzo"],
+                 "WM_CLASS %r, desktop entry StartupWMClass %r" % (wm_class, startup_class))
+    check.note("title \"DEZuzo\", WM_CLASS %r matching the desktop entry" % (wm_class,))
 
     shot = desktop.screenshot()
     background = game.background(shot)
@@ -103,10 +102,10 @@ def three_flips_pass_the_turn(check, desktop, binary):
     check.note("third click: message window %#x \"%s\" %d x %d at %d,%d, transient for the "
                "game window: %s, state %s" % (box, desktop.title(box), box_rect.width,
                                              box_rect.height, box_rect.x, box_rect.y,
-                                             desktop.property(box, "WM_TRANSIENT_FOR"),
-                                             desktop.property(box, "_NET_WM_STATE")))
+                                             desktop.transient_for(box),
+                                             desktop.atoms(box, "_NET_WM_STATE")))
     check.expect(desktop.title(box) == "DEZuzo", "message title %r" % desktop.title(box))
-    check.expect(desktop.property(box, "WM_TRANSIENT_FOR").endswith("%#x" % game.window),
+    check.expect(desktop.transient_for(box) == game.window,
                  "the message box does not belong to the game window")
     check.expect(main.x < box_rect.x and box_rect.right < main.right, "box not over the window")
     wait_for_picture(game, card_place(8), pictures[1], "card 8 turned over behind the box")

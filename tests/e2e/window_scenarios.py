@@ -34,16 +34,16 @@ def about_dialog(check, desktop, binary):
     dialog, rect, centre = expect_one_centred()
     check.note("\"%s\" %#x: one window, %d x %d at %d,%d, centre %.0f,%.0f = the screen's"
                % (ABOUT_TITLE, dialog, rect.width, rect.height, rect.x, rect.y, *centre))
-    hints = desktop.run(["xprop", "-id", str(dialog), "WM_NORMAL_HINTS"])
-    check.expect("minimum size: 238 by 110" in hints and "maximum size: 238 by 110" in hints,
-                 "size hints " + hints)
-    actions = desktop.property(dialog, "_NET_WM_ALLOWED_ACTIONS")
+    hints = desktop.size_hints(dialog)
+    check.expect(hints["minimum"] == (238, 110) and hints["maximum"] == (238, 110),
+                 "size hints %r" % hints)
+    actions = desktop.atoms(dialog, "_NET_WM_ALLOWED_ACTIONS")
     for action in ("RESIZE", "MOVE", "MAXIMIZE_HORZ", "MAXIMIZE_VERT"):
-        check.expect("_NET_WM_ACTION_" + action not in actions, action + " allowed: " + actions)
+        check.expect("_NET_WM_ACTION_" + action not in actions, "%s allowed: %s" % (action, actions))
     check.expect("_NET_WM_ACTION_CLOSE" in actions, "closing not allowed")
-    check.expect(desktop.property(dialog, "WM_TRANSIENT_FOR") is None, "the dialog has an owner")
+    check.expect(desktop.transient_for(dialog) is None, "the dialog has an owner")
     check.note("minimum = maximum size 238 x 110; openbox allows %s; no owner window"
-               % actions.replace("_NET_WM_ACTION_", ""))
+               % ", ".join(a.replace("_NET_WM_ACTION_", "") for a in actions))
     check.save("about", desktop.frame(dialog).union(desktop.frame(game.window)))
 
     frame = desktop.frame(dialog)

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The README's screenshots in docs/ show what the program shows now.
 
     screenshots_test.py DEZUZO
@@ -13,10 +13,8 @@ import subprocess
 import sys
 import tempfile
 
-REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(REPO, "tools"))
-
-from desktop_session import Picture  # noqa: E402
+from desktop_session import Picture
+from game_screen import REPO
 
 NAMES = ("start.png", "message-box.png", "about.png")
 

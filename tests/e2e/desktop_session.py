@@ -2,10 +2,12 @@
 
 Starts Xvfb on a display number that the server picks itself (so any number
 of sessions can run side by side) with openbox as the window manager, set
-up by tools/openbox-rc.xml. The hands are xdotool (mouse and keyboard
-through the XTEST extension, as a person's), the eyes are ImageMagick's
-import (screenshots) and xwininfo, xprop and xdotool search (window lists).
-Needs the Debian packages xvfb, openbox, xdotool, imagemagick and x11-utils.
+up by openbox-rc.xml beside this file. One X connection of python-xlib
+(Debian's python3-xlib, so run by /usr/bin/python3) is both hands and eyes:
+mouse and keyboard through the XTEST extension, as a person's, and
+screenshots, window lists and window properties read from the server.
+ImageMagick's convert reads and writes picture files. Needs the Debian
+packages xvfb, openbox, python3-xlib and imagemagick.
 """
 
 import os
@@ -15,14 +17,21 @@ import subprocess
 import tempfile
 import time
 
-TOOLS = os.path.dirname(os.path.abspath(__file__))
-OPENBOX_CONFIG = os.path.join(TOOLS, "openbox-rc.xml")
+from Xlib import X, XK, Xatom, Xutil, display as xdisplay, error as xerror
+from Xlib.ext import xtest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OPENBOX_CONFIG = os.path.join(HERE, "openbox-rc.xml")
 # The real ImageMagick: another `convert` may stand earlier on the PATH.
 CONVERT = "/usr/bin/convert"
-IMPORT = "/usr/bin/import"
 # What would send a program to another display or change its scale.
 FOREIGN_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY",
                      "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR")
+
+# What xdotool-style key names such as "shift+Tab" call the modifier keys.
+MODIFIERS = {"shift": "Shift_L", "ctrl": "Control_L", "alt": "Alt_L", "super": "Super_L"}
+# A window that is gone between finding it and asking about it.
+GONE = (xerror.BadWindow, xerror.BadDrawable, xerror.BadMatch)
 
 
 class Picture:
@@ -46,6 +55,13 @@ class Picture:
             raise ValueError("not an 8-bit binary PPM")
         width, height = int(fields[1]), int(fields[2])
         return cls(width, height, data[pos + 1:pos + 1 + 3 * width * height])
+
+    @classmethod
+    def from_zpixmap(cls, width, height, data):
+        """A screen image in the server's 32-bit pixels, blue, green, red and a pad byte."""
+        rgb = bytearray(3 * width * height)
+        rgb[0::3], rgb[1::3], rgb[2::3] = data[2::4], data[1::4], data[0::4]
+        return cls(width, height, rgb)
 
     @classmethod
     def from_file(cls, path, background=None, scale=1):
@@ -149,14 +165,16 @@ class Desktop:
         self.folder = None
         self.processes = []
         self.display = None
+        self.x = None
 
     def __enter__(self):
-        for tool in ("Xvfb", "openbox", "xdotool", "xwininfo", "xprop"):
+        for tool in ("Xvfb", "openbox"):
             if shutil.which(tool) is None:
                 raise RuntimeError("%s is missing: the desktop needs it" % tool)
         self.folder = tempfile.mkdtemp(prefix="dezuzo-desktop-")
         try:
             self._start_server()
+            self._connect()
             self._start_window_manager()
         except BaseException:
             self.__exit__(None, None, None)
@@ -164,6 +182,9 @@ class Desktop:
         return self
 
     def __exit__(self, *exc):
+        if self.x is not None:
+            self.x.close()
+            self.x = None
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
@@ -194,13 +215,23 @@ class Desktop:
             raise RuntimeError("Xvfb did not start: " + self._log("xvfb.log"))
         self.display = ":" + number.decode()
 
+    def _connect(self):
+        self.x = xdisplay.Display(self.display)
+        self.root = self.x.screen().root
+        if not self.x.query_extension("XTEST"):
+            raise RuntimeError("the X server %s lacks the XTEST extension" % self.display)
+        formats = {f.depth: f.bits_per_pixel for f in self.x.display.info.pixmap_formats}
+        if (self.x.screen().root_depth, formats.get(24), self.x.display.info.image_byte_order) != (
+                24, 32, X.LSBFirst):
+            raise RuntimeError("the screen is not 24-bit colour in 32-bit little-endian pixels")
+
     def _start_window_manager(self):
         window_manager = subprocess.Popen(
             ["openbox", "--config-file", OPENBOX_CONFIG, "--sm-disable"], env=self.env(),
             stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.folder, "openbox.log"), "wb"))
         self.processes.append(window_manager)
-        wait_until(lambda: window_manager.poll() is not None or "window id" in self.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]), 10, "openbox to start")
+        wait_until(lambda: window_manager.poll() is not None or self._property(
+            self.root, "_NET_SUPPORTING_WM_CHECK"), 10, "openbox to start")
         if window_manager.poll() is not None:
             raise RuntimeError("openbox did not start: " + self._log("openbox.log"))
 
@@ -224,6 +255,7 @@ class Desktop:
         return env
 
     def run(self, command):
+        """Runs a program on this desktop to its end and gives what it printed."""
         return _run(command, env=self.env())
 
     def start(self, command, **extra_env):
@@ -239,77 +271,166 @@ class Desktop:
     # Eyes.
 
     def screenshot(self):
-        return Picture.from_ppm(_run([IMPORT, "-window", "root", "-depth", "8", "ppm:-"],
-                                     env=self.env(), binary=True))
+        width, height = self.size
+        image = self.root.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF)
+        return Picture.from_zpixmap(width, height, image.data)
+
+    def _window(self, window):
+        return self.x.create_resource_object("window", window)
+
+    def _property(self, window, name, kind=X.AnyPropertyType):
+        """The values of one property of a window (or of the root), or None when unset."""
+        reply = window.get_full_property(self.x.intern_atom(name), kind)
+        return None if reply is None else reply.value
+
+    def _visible_windows(self):
+        """Every mapped window on the screen, children of the window manager's frames too."""
+        found, stack = [], [self.root]
+        while stack:
+            try:
+                children = stack.pop().query_tree().children
+            except GONE:
+                continue
+            stack.extend(children)
+            for child in children:
+                try:
+                    if child.get_attributes().map_state == X.IsViewable:
+                        found.append(child)
+                except GONE:
+                    pass
+        return found
 
     def windows(self, pid=None, name=None):
-        """The visible top-level windows, optionally of one process and with a title that
-        matches the regular expression `name` exactly (case sensitive, unlike xdotool's)."""
-        command = ["xdotool", "search", "--onlyvisible"]
-        command += ["--pid", str(pid)] if pid is not None else ["--name", "."]
-        try:
-            ids = [int(line) for line in self.run(command).split()]
-        except RuntimeError:  # xdotool reports "none found" as a failure
-            ids = []
-        if name is not None:
-            ids = [w for w in ids if re.fullmatch(name, self.title(w) or "")]
+        """The visible windows that carry a title (or, with `pid`, belong to that process),
+        optionally with a title that matches the regular expression `name` exactly."""
+        ids = []
+        for window in self._visible_windows():
+            try:
+                if pid is not None:
+                    owner = self._property(window, "_NET_WM_PID", Xatom.CARDINAL)
+                    if owner is None or owner[0] != pid:
+                        continue
+                title = self.title(window.id)
+            except GONE:
+                continue
+            if (name is None and (pid is not None or title)) or (
+                    name is not None and re.fullmatch(name, title or "")):
+                ids.append(window.id)
         return sorted(ids)
 
     def title(self, window):
-        match = re.search(r'_NET_WM_NAME\(UTF8_STRING\) = "(.*)"',
-                          self.run(["xprop", "-id", str(window), "_NET_WM_NAME"]))
-        return match.group(1) if match else None
+        value = self._property(self._window(window), "_NET_WM_NAME",
+                               self.x.intern_atom("UTF8_STRING"))
+        return None if value is None else bytes(value).decode("utf-8", errors="replace")
+
+    def wm_class(self, window):
+        """The window's WM_CLASS: its instance and class names."""
+        return self._window(window).get_wm_class()
+
+    def transient_for(self, window):
+        """The window that this one belongs to (WM_TRANSIENT_FOR), or None."""
+        owner = self._window(window).get_wm_transient_for()
+        return None if owner is None else owner.id
+
+    def atoms(self, window, name):
+        """The names in a property that lists atoms, such as _NET_WM_STATE; [] when unset."""
+        value = self._property(self._window(window), name, Xatom.ATOM)
+        return [self.x.get_atom_name(atom) for atom in (value or [])]
+
+    def size_hints(self, window):
+        """What the window asked the window manager about its place and size."""
+        hints = self._window(window).get_wm_normal_hints()
+        flags = hints.flags if hints else 0
+        return {"asked for a place": bool(flags & (Xutil.USPosition | Xutil.PPosition)),
+                "minimum": (hints.min_width, hints.min_height) if flags & Xutil.PMinSize else None,
+                "maximum": (hints.max_width, hints.max_height) if flags & Xutil.PMaxSize else None}
 
     def geometry(self, window):
         """The window's own area on the screen, without the window manager's frame."""
-        info = self.run(["xwininfo", "-id", str(window)])
-        field = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
-        return Rect(field("Absolute upper-left X"), field("Absolute upper-left Y"),
-                    field("Width"), field("Height"))
-
-    def property(self, window, name):
-        """The text after '=' (or ':') of xprop's line for one property, or None when unset."""
-        line = self.run(["xprop", "-id", str(window), name]).strip()
-        if "not found" in line or "no such atom" in line:
-            return None
-        return re.split(r"[=:]", line, maxsplit=1)[1].strip()
+        own = self._window(window)
+        size = own.get_geometry()
+        border = size.border_width
+        corner = self.root.translate_coords(own, -border, -border)
+        return Rect(corner.x, corner.y, size.width, size.height)
 
     def frame(self, window):
         """The window with the frame that the window manager draws around it."""
-        left, right, top, bottom = (int(v) for v in
-                                    self.property(window, "_NET_FRAME_EXTENTS").split(","))
+        left, right, top, bottom = self._property(self._window(window), "_NET_FRAME_EXTENTS",
+                                                  Xatom.CARDINAL)
         own = self.geometry(window)
         return Rect(own.x - left, own.y - top, own.width + left + right,
                     own.height + top + bottom)
 
     def active_window(self):
-        try:
-            return int(self.run(["xdotool", "getactivewindow"]))
-        except RuntimeError:
-            return None
+        value = self._property(self.root, "_NET_ACTIVE_WINDOW", Xatom.WINDOW)
+        return value[0] if value and value[0] else None
 
     # Hands.
 
+    def _fake(self, event, detail=0, x=0, y=0):
+        xtest.fake_input(self.x, event, detail, x=x, y=y)
+        self.x.sync()
+
+    def move(self, x, y):
+        self._fake(X.MotionNotify, x=x, y=y)
+
     def click(self, x, y, button=1):
-        self.run(["xdotool", "mousemove", str(x), str(y), "sleep", "0.05", "click", str(button)])
+        self.move(x, y)
+        time.sleep(0.05)
+        self._fake(X.ButtonPress, button)
+        time.sleep(0.012)  # a press and its release in the same instant get lost at times
+        self._fake(X.ButtonRelease, button)
 
     def drag(self, start, end):
         """Presses the left button at start, moves in steps to end and lets go there."""
-        self.run(["xdotool", "mousemove", str(start[0]), str(start[1]), "sleep", "0.05",
-                  "mousedown", "1"])
+        self.move(*start)
+        time.sleep(0.05)
+        self._fake(X.ButtonPress, 1)
         for step in range(1, 11):
-            x = start[0] + (end[0] - start[0]) * step // 10
-            y = start[1] + (end[1] - start[1]) * step // 10
-            self.run(["xdotool", "mousemove", str(x), str(y)])
+            self.move(start[0] + (end[0] - start[0]) * step // 10,
+                      start[1] + (end[1] - start[1]) * step // 10)
             time.sleep(0.02)
-        self.run(["xdotool", "mouseup", "1"])
+        self._fake(X.ButtonRelease, 1)
+
+    def _keycode(self, keysym):
+        """The key that gives the keysym, and whether it needs shift for it."""
+        codes = sorted(self.x.keysym_to_keycodes(keysym), key=lambda pair: pair[1])
+        if not codes or codes[0][1] > 1:
+            raise ValueError("no key on the keyboard gives keysym %#x" % keysym)
+        return codes[0][0], codes[0][1] == 1
+
+    def _press(self, keysyms, delay=0.05):
+        """Presses the keys in order and lets them go in reverse order."""
+        codes = []
+        for keysym in keysyms:
+            code, shifted = self._keycode(keysym)
+            if shifted and XK.XK_Shift_L not in keysyms:
+                codes.append(self._keycode(XK.XK_Shift_L)[0])
+            codes.append(code)
+        for code in codes:
+            self._fake(X.KeyPress, code)
+            time.sleep(delay / 2)
+        for code in reversed(codes):
+            self._fake(X.KeyRelease, code)
+            time.sleep(delay / 2)
 
     def key(self, *keys):
-        self.run(["xdotool", "key", "--delay", "50"] + list(keys))
+        """Presses each key, named as X names keys ("Return", "Tab", "a"), modifiers first
+        and joined with "+" ("shift+Tab")."""
+        for combination in keys:
+            *modifiers, name = combination.split("+")
+            names = [MODIFIERS.get(m.lower(), m) for m in modifiers] + [name]
+            keysyms = [XK.string_to_keysym(n) for n in names]
+            if not all(keysyms):
+                raise ValueError("no key is called " + combination)
+            self._press(keysyms)
 
     def type(self, text):
-        self.run(["xdotool", "type", "--delay", "50", text])
+        """Types the characters one after another (those of Latin-1, whose keysym is their
+        code), with shift where the keyboard needs it."""
+        for char in text:
+            self._press([ord(char)])
 
     def park_mouse(self):
         """Moves the pointer to the screen's lower right corner, out of every picture."""
-        self.run(["xdotool", "mousemove", str(self.size[0] - 1), str(self.size[1] - 1)])
+        self.move(self.size[0] - 1, self.size[1] - 1)

@@ -1,4 +1,4 @@
-"""The DEZuzo window as a person meets it on a desktop of tools/desktop_session.py.
+"""The DEZuzo window as a person meets it on a desktop of desktop_session.py.
 
 Knows the window's fixed layout (client area 369 x 374 below the menu bar,
 the places of the cards and controls) and turns it into screen coordinates
@@ -11,7 +11,7 @@ import os
 
 from desktop_session import Picture, Rect, wait_until
 
-REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PICTURES = os.path.join(REPO, "ui", "pictures")
 
 TITLE = "DEZuzo"
