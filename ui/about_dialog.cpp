@@ -60,7 +60,7 @@ FrmVer::FrmVer(QWidget* parent)
 
 void FrmVer::Load() {
   setWindowTitle(QStringLiteral("DEZuzoのバージョン情報"));
-  lblTitle_->setText(QStringLiteral("Dezuzo") + QStringLiteral("Ver 0.4"));
+  lblTitle_->setText(QStringLiteral("Dezuzo") + QStringLiteral("Ver " DEZUZO_VERSION));
   // The two lines are joined by a lone carriage return, which the label breaks for display.
   lblMessage_->setText(QStringLiteral("このソフトはフリーウェアです。") + QLatin1Char('\r') +
                        QStringLiteral("© 2026 DEZuzo developers"));

@@ -1,0 +1,23 @@
+# The Debian package of the program, its desktop entry, metainfo and icons; included only when
+# this is the top-level project.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME dezuzo)
+set(CPACK_PACKAGE_VERSION "${DEZuzo_VERSION}")
+set(CPACK_PACKAGE_VENDOR "DEZuzo developers")
+set(CPACK_PACKAGE_CONTACT "DEZuzo developers <dezuzo@developers.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "octopus card game: whoever touches the blue octopus loses")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+       "Twelve octopus cards lie on the table, eleven red ones and one blue. Two sides take\n"
+       "turns turning over one to three red cards; whoever touches the blue octopus loses.\n"
+       "Two people play at one window, or one person against the computer. Japanese texts.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The package and CPack's scratch folder go into the build folder, wherever cpack is run from.
+set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# dpkg-shlibdeps finds the libraries that the binary links. Qt loads its platform plugin only at
+# run time, where no tool sees it, and the windows' Japanese face is a font, not a library.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-qpa-plugins")
+include(CPack)
