@@ -3,7 +3,8 @@
 # offscreen platform and on an Xvfb of the benchmark's own, in C.UTF-8 and ja_JP.UTF-8.
 # --peers adds games a user might run instead (installed from Debian) to the same runs; every
 # other option goes to the benchmark (--runs N, --platform offscreen|xcb, --locale LOCALE,
-# --program NAME=PROGRAM, --peer NAME=COMMAND).
+# --program NAME=PROGRAM, --peer NAME=COMMAND); --preset NAME builds with another preset of
+# CMakePresets.json than normal.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$ROOT/scripts/common.sh"
@@ -12,10 +13,11 @@ source "$ROOT/scripts/common.sh"
 PEERS=(gnome-mines=/usr/games/gnome-mines kmines=/usr/games/kmines xdemineur=/usr/games/xdemineur)
 PEER_PACKAGES=(gnome-mines kmines xdemineur)
 
-arguments=() locales=() peers=no
+arguments=() locales=() peers=no preset=normal
 while [ $# -gt 0 ]; do
   case $1 in
     --peers) peers=yes ;;
+    --preset) preset=$2; shift ;;
     --locale) locales+=("$2") arguments+=("$1" "$2"); shift ;;
     *) arguments+=("$1") ;;
   esac
@@ -23,7 +25,7 @@ while [ $# -gt 0 ]; do
 done
 [ ${#locales[@]} -gt 0 ] || locales=(C.UTF-8 ja_JP.UTF-8)
 
-packages=("${BUILD_PACKAGES[@]}" xvfb dbus-daemon libxcb-damage0-dev locales)
+packages=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}")
 [ $peers = no ] || packages+=("${PEER_PACKAGES[@]}")
 need_packages "${packages[@]}"
 
@@ -37,8 +39,8 @@ for locale in "${locales[@]}"; do
   "${sudo[@]}" localedef -i "${locale%%.*}" -f UTF-8 "$locale"
 done
 
-build_in build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build_preset "$preset"
 if [ $peers = yes ]; then
   for peer in "${PEERS[@]}"; do arguments+=(--peer "$peer"); done
 fi
-exec "$ROOT/build/bench/dezuzo_bench" "${arguments[@]}"
+exec "$ROOT/$(preset_folder "$preset")/bench/dezuzo_bench" "${arguments[@]}"

@@ -1,18 +1,32 @@
-# Shared by the play, test and screenshot commands; sourced, not run.
+# Shared by the commands in scripts/; sourced, not run. Each command installs the Debian
+# packages of the lists it needs, then configures and builds through a preset of
+# CMakePresets.json.
 
-# The Debian packages that building and running the game needs.
+# Building and running the game.
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-ipafont-gothic)
+
+# The tests' own tools.
+TEST_PACKAGES=(libgtest-dev python3)
 
 # What the program's real windows are seen through: an X server of its own with a window
 # manager, Debian's Python with python-xlib for mouse, keyboard, screenshots and window lists,
 # and ImageMagick for picture files.
 DESKTOP_PACKAGES=(xvfb openbox python3 python3-xlib imagemagick)
 
-# The desktop's validators of the entry and the metainfo, and what CPack needs for the Debian
-# package (dpkg-shlibdeps, and file to tell the program among the files).
-PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev file)
+# The desktop's validators of the entry and the metainfo, what CPack needs for the Debian
+# package (dpkg-shlibdeps, and file to tell the program among the files), and its checker.
+PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev file lintian)
+
+# The benchmark's X server and session bus, the X damage events by which it sees a first frame,
+# and the locales it measures in.
+BENCH_PACKAGES=(xvfb dbus-daemon libxcb-damage0-dev locales)
+
+# Waits up to five minutes for another package manager's lock instead of failing at once;
+# quiet, so that only what goes wrong is shown.
+APT_OPTIONS=(-qq -o DPkg::Lock::Timeout=300)
 
 # Installs whichever of the named Debian packages are missing, through sudo unless already root.
+# apt's output is kept back and shown only when the install fails.
 need_packages() {
   local missing=() package
   for package in "$@"; do
@@ -21,17 +35,33 @@ need_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing ${missing[*]}"
-  local sudo=()
+  local sudo=() log
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}"
+  log=$(mktemp)
+  if ! { "${sudo[@]}" apt-get "${APT_OPTIONS[@]}" update &&
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${APT_OPTIONS[@]}" install -y \
+      --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    echo "Could not install ${missing[*]}" >&2
+    return 1
+  fi
+  rm -f "$log"
 }
 
-# Configures (once) and builds the tree in the folder given, with any further CMake options.
-build_in() {
-  local dir=$1
+# Configures and builds with the named preset of CMakePresets.json; further arguments go to the
+# configure step. Configure shows its notices; its folder is the preset's (build*/).
+build_preset() {
+  local preset=$1
   shift
-  cmake -S "$ROOT" -B "$ROOT/$dir" "$@" >/dev/null
-  cmake --build "$ROOT/$dir" -j"$(nproc)"
+  cmake -S "$ROOT" --preset "$preset" "$@"
+  cmake --build --preset "$preset" -j"$(nproc)"
+}
+
+# The build folder of a preset, as CMakePresets.json names it.
+preset_folder() {
+  case $1 in
+    normal | play) echo build ;;
+    *) echo "build-$1" ;;
+  esac
 }

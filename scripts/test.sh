@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
-# Builds DEZuzo and runs every test.
+# Builds DEZuzo and runs every test, then the same suite once more under the sanitizers.
+#   scripts/test.sh        with the normal and sanitize presets (folders build, build-sanitize)
+#   scripts/test.sh --ci   with the ci and ci-sanitize presets: warnings are errors
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$ROOT/scripts/common.sh"
 
-need_packages "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}" \
-  libgtest-dev python3
-build_in build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ctest --test-dir "$ROOT/build" --output-on-failure -j"$(nproc)"
+case "${1:-}" in
+  "") normal=normal sanitize=sanitize ;;
+  --ci) normal=ci sanitize=ci-sanitize ;;
+  *) echo "usage: scripts/test.sh [--ci]" >&2; exit 2 ;;
+esac
 
-# The start-up and memory benchmark, once, to show that it runs; it never fails on a figure.
-"$ROOT/scripts/bench.sh" --runs 3
+need_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" \
+  "${PACKAGING_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+build_preset "$normal"
+ctest --preset "$normal" -j"$(nproc)"
 
-# The same suite once more under the sanitizers; any report fails the run.
-build_in build-sanitize -DCMAKE_BUILD_TYPE=Debug -DDEZUZO_SANITIZE=ON
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  LSAN_OPTIONS=suppressions="$ROOT/tests/lsan.supp" \
-  ctest --test-dir "$ROOT/build-sanitize" --output-on-failure -j"$(nproc)"
+# The start-up and memory benchmark, with few runs: it shows that it works, its figures are a
+# report and never fail the test command.
+"$ROOT/scripts/bench.sh" --preset "$normal" --runs 3
+
+# Any sanitizer report fails the run; this suite's summary is the command's last word.
+build_preset "$sanitize"
+ctest --preset "$sanitize" -j"$(nproc)"
