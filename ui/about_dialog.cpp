@@ -1,11 +1,13 @@
 #include "ui/about_dialog.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
+#include <QWindow>
 
 #include <memory>
 
@@ -28,6 +30,14 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowCloseButtonHint;
 
+constexpr Qt::WindowStates kForbiddenStates =
+    Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
+QRect AvailableScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
 void SetUpLabel(QLabel* label, const char* name, const QRect& place) {
   label->setObjectName(QLatin1String(name));
   label->setGeometry(place);
@@ -46,10 +56,10 @@ FrmVer::FrmVer(QWidget* parent)
   setWindowIcon(ProgramIcon());
   setFont(JapaneseFont(9.75));
   setFixedSize(kClientSize);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kClientSize,
-                                    screen->availableGeometry()));
-  }
+  // The frame is not known before the window manager has framed the window: the client
+  // area starts centred, and CentreFrame() centres the whole window once it is framed.
+  setGeometry(
+      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kClientSize, AvailableScreen()));
 
   SetUpLabel(lblTitle_, "lblTitle", kTitleRect);
   lblTitle_->setFont(JapaneseFont(14.25, true, true));
@@ -66,11 +76,46 @@ void FrmVer::Load() {
                        QStringLiteral("© 2026 DEZuzo developers"));
 }
 
+void FrmVer::BringBack() {
+  setWindowState(windowState() & ~kForbiddenStates);
+  show();
+  raise();
+  activateWindow();
+}
+
 void FrmVer::showEvent(QShowEvent* event) {
   // Qt writes its own window-manager hints when it creates the native window, which has
   // happened by now, before the window is mapped.
   AllowOnlyClosing(this);
+  windowHandle()->installEventFilter(this);
   QWidget::showEvent(event);
+}
+
+void FrmVer::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Window managers that ignore the hints still let the user minimise or maximise the
+  // dialog: undo it at once, after Qt has finished taking the new state in.
+  if (event->type() == QEvent::WindowStateChange && (windowState() & kForbiddenStates)) {
+    QMetaObject::invokeMethod(this, &FrmVer::BringBack, Qt::QueuedConnection);
+  }
+}
+
+bool FrmVer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && !frameCentred_) {
+    CentreFrame();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void FrmVer::CentreFrame() {
+  const QRect frame = frameGeometry();
+  // Until the window manager has drawn its frame there is nothing to centre but the client.
+  if (frame == geometry() && QGuiApplication::platformName() == QLatin1String("xcb")) return;
+  frameCentred_ = true;
+  const QRect centred =
+      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frame.size(), AvailableScreen());
+  // A top-level window's position is that of its frame.
+  if (centred.topLeft() != frame.topLeft()) move(centred.topLeft());
 }
 
 void ShowAboutDialog() {
@@ -81,9 +126,7 @@ void ShowAboutDialog() {
     loaded->setAttribute(Qt::WA_DeleteOnClose);
     dialog = loaded.release();
   }
-  dialog->show();
-  dialog->raise();
-  dialog->activateWindow();
+  dialog->BringBack();
 }
 
 }  // namespace dezuzo

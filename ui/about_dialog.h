@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class QEvent;
 class QLabel;
 class QShowEvent;
 
@@ -11,25 +12,34 @@ namespace dezuzo {
 class LineBreakLabel;
 
 // The About dialog: the program's name and version over a two-line notice. A small fixed
-// top-level window without owner, centred on the screen, that the user can only close.
+// top-level window without owner, centred on the screen with its frame, that the user can
+// only close.
 class FrmVer : public QWidget {
   Q_OBJECT
 
  public:
   explicit FrmVer(QWidget* parent = nullptr);
 
+  // Shows the dialog as it was loaded, in front and active, also out of a minimised state.
+  void BringBack();
+
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Load();
+  void CentreFrame();
 
   QLabel* lblTitle_;
   LineBreakLabel* lblMessage_;
+  // Whether the frame has been centred since the window manager framed the dialog.
+  bool frameCentred_ = false;
 };
 
 // Shows the program's one About dialog, modeless: loads it when it is not loaded, otherwise
-// only brings it to the front. Closing the dialog unloads it.
+// only brings it back to the front. Closing the dialog unloads it.
 void ShowAboutDialog();
 
 }  // namespace dezuzo

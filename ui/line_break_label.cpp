@@ -1,5 +1,7 @@
 #include "ui/line_break_label.h"
 
+#include <QFontMetrics>
+#include <QMargins>
 #include <QPainter>
 #include <QStyle>
 
@@ -13,6 +15,13 @@ QString LineBreakLabel::DisplayText(const QString& text) {
   shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   return shown;
 }
+
+QSize LineBreakLabel::sizeHint() const {
+  const QSize lines = fontMetrics().size(0, DisplayText(text()));
+  return lines.grownBy(contentsMargins() + QMargins(margin(), margin(), margin(), margin()));
+}
+
+QSize LineBreakLabel::minimumSizeHint() const { return sizeHint(); }
 
 void LineBreakLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -17,6 +17,10 @@ class LineBreakLabel : public QLabel {
   // The text as drawn: every carriage return not followed by a line feed becomes a line feed.
   static QString DisplayText(const QString& text);
 
+  // As large as the lines drawn, so a layout or adjustSize() keeps every line.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 };

@@ -2,13 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 
@@ -17,9 +14,12 @@
 
 #include "ui/about_dialog.h"
 #include "ui/accessibility.h"
+#include "ui/face_frame.h"
 #include "ui/japanese_font.h"
+#include "ui/message_box.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
+#include "ui/press_on_enter.h"
 
 namespace dezuzo {
 
@@ -118,7 +118,7 @@ void Form1::BuildMenus() {
 }
 
 void Form1::BuildStatusArea(QWidget* client) {
-  auto* frame1 = new QGroupBox(QStringLiteral("DEZuzo"), client);
+  auto* frame1 = new FaceFrame(QStringLiteral("DEZuzo"), client);
   frame1->setObjectName(QStringLiteral("Frame1"));
   frame1->setGeometry(kFrame1Rect);
 
@@ -139,6 +139,7 @@ void Form1::BuildStatusArea(QWidget* client) {
   command1->setAutoDefault(false);
   command1->setDefault(false);
   connect(command1, &QPushButton::clicked, this, UnlessBoxOpen([this] { PassTurn(match_); }));
+  PressOnEnter(*command1);
 
   setTabOrder(text1_, command1);
 }
@@ -184,18 +185,7 @@ void Form1::FlipCard(CardIndex card) {
 }
 
 void Form1::ShowMessage(const std::string& text) {
-  QMessageBox box(this);
-  box.setObjectName(QStringLiteral("messageBox"));
-  box.setFont(font());  // a box is a window of its own and inherits no font
-  box.setWindowTitle(QStringLiteral("DEZuzo"));
-  box.setTextFormat(Qt::PlainText);
-  box.setText(QString::fromStdString(text));
-  box.setIcon(QMessageBox::NoIcon);
-  box.setStandardButtons(QMessageBox::Ok);
-  // Some styles decorate standard buttons with a picture; the box shows no icon at all.
-  box.button(QMessageBox::Ok)->setIcon(QIcon());
-  box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
+  RunMessageBox(*this, QString::fromStdString(text));
 }
 
 void Form1::EndProgram() {

@@ -20,6 +20,33 @@ namespace {
 const QString kNotice = QStringLiteral("このソフトはフリーウェアです。");
 const QString kRights = QStringLiteral("© 2026 DEZuzo developers");
 
+// The rows of ink in a label as drawn, each with its leftmost and rightmost column.
+struct Band {
+  int top = -1, bottom = -1, left = 1 << 20, right = -1;
+};
+
+QList<Band> InkBands(QLabel* label) {
+  const QImage shown = label->grab().toImage();
+  const QRgb background = shown.pixel(0, 0);
+  QList<Band> bands;
+  bool inBand = false;
+  for (int y = 0; y < shown.height(); ++y) {
+    bool ink = false;
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) == background) continue;
+      ink = true;
+      if (!inBand) bands.append(Band{y, y});
+      inBand = true;
+      Band& band = bands.back();
+      band.bottom = y;
+      band.left = std::min(band.left, x);
+      band.right = std::max(band.right, x);
+    }
+    if (!ink) inBand = false;
+  }
+  return bands;
+}
+
 class AboutDialog : public ::testing::Test {
  protected:
   void TearDown() override { CloseAboutDialogs(); }
@@ -40,8 +67,8 @@ class AboutDialog : public ::testing::Test {
     EXPECT_EQ(Label(dialog, "lblTitle")->text(), QStringLiteral("DezuzoVer 0.4"));
     EXPECT_EQ(Label(dialog, "lblMessage")->text(), kNotice + QLatin1Char('\r') + kRights);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_LE((dialog->geometry().center() - screen.center()).manhattanLength(), 1)
-        << "centred on the screen";
+    EXPECT_LE((dialog->frameGeometry().center() - screen.center()).manhattanLength(), 1)
+        << "centred on the screen, frame included";
   }
 };
 
@@ -101,33 +128,61 @@ TEST_F(AboutDialog, BothLinesOfTheNoticeFitTheLabel) {
   EXPECT_LE(QFontMetrics(title->font()).horizontalAdvance(title->text()), title->width());
 }
 
+// Where the window manager lets the user minimise, maximise or fill the screen with the
+// dialog, the dialog undoes it at once: it stays as loaded, visible, in its place.
+TEST_F(AboutDialog, UndoesEveryMinimiseOrMaximiseAtOnce) {
+  QPointer<QWidget> dialog = Show();
+  ASSERT_FALSE(dialog.isNull());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  const QRect place = dialog->geometry();
+  for (const Qt::WindowState state :
+       {Qt::WindowMinimized, Qt::WindowMaximized, Qt::WindowFullScreen}) {
+    SCOPED_TRACE(state);
+    dialog->setWindowState(state);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->windowState() == Qt::WindowNoState; }))
+        << "still in state " << dialog->windowState();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->geometry(), place);
+    EXPECT_EQ(ShownAboutDialogs().size(), 1);
+  }
+}
+
+// Chosen again while minimised, the one dialog comes back visible and active, not loaded anew.
+TEST_F(AboutDialog, ComesBackFromMinimisedWhenChosenAgain) {
+  QPointer<QWidget> dialog = Show();
+  ASSERT_FALSE(dialog.isNull());
+  dialog->setWindowTitle(QStringLiteral("not loaded again"));
+  dialog->showMinimized();
+  EXPECT_EQ(Show(), dialog);
+  EXPECT_FALSE(dialog->windowState() & Qt::WindowMinimized);
+  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+  EXPECT_EQ(dialog->windowTitle(), QStringLiteral("not loaded again"));
+}
+
+// The notice reports the two lines it draws, so a layout or adjustSize() keeps both.
+TEST_F(AboutDialog, TheNoticeAsksForRoomForBothLines) {
+  QPointer<QWidget> dialog = Show();
+  ASSERT_FALSE(dialog.isNull());
+  QLabel* message = Label(dialog, "lblMessage");
+  const QFontMetrics metrics(message->font());
+  for (const QSize hint : {message->sizeHint(), message->minimumSizeHint()}) {
+    EXPECT_EQ(hint.height(), 2 * metrics.lineSpacing() - metrics.leading());
+    EXPECT_EQ(hint.width(),
+              std::max(metrics.horizontalAdvance(kNotice), metrics.horizontalAdvance(kRights)));
+  }
+  message->adjustSize();
+  EXPECT_EQ(message->size(), message->sizeHint());
+  EXPECT_EQ(InkBands(message).size(), 2) << "both lines still drawn after adjustSize()";
+}
+
 // The label draws the lone carriage return as a line break: two bands of ink, each centred.
 TEST_F(AboutDialog, TheNoticeShowsAsTwoCentredLines) {
   QPointer<QWidget> dialog = Show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
   QLabel* message = Label(dialog, "lblMessage");
   const QImage shown = message->grab().toImage();
-  const QRgb background = shown.pixel(0, 0);
-
-  struct Band {
-    int top = -1, bottom = -1, left = 1 << 20, right = -1;
-  };
-  QList<Band> bands;
-  bool inBand = false;
-  for (int y = 0; y < shown.height(); ++y) {
-    bool ink = false;
-    for (int x = 0; x < shown.width(); ++x) {
-      if (shown.pixel(x, y) == background) continue;
-      ink = true;
-      if (!inBand) bands.append(Band{y, y});
-      inBand = true;
-      Band& band = bands.back();
-      band.bottom = y;
-      band.left = std::min(band.left, x);
-      band.right = std::max(band.right, x);
-    }
-    if (!ink) inBand = false;
-  }
+  const QList<Band> bands = InkBands(message);
   ASSERT_EQ(bands.size(), 2) << "two lines";
   for (const Band& band : bands) {
     const int leftMargin = band.left;

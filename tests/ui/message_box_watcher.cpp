@@ -2,10 +2,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
+
+#include "ui/message_box.h"
 
 namespace dezuzo::test {
 
@@ -25,6 +32,49 @@ QList<SeenMessage> MessageBoxWatcher::TakeSeen() {
   return seen;
 }
 
+namespace {
+
+// Ink (pixels other than the background) of a grab within the rows given.
+QPair<int, int> InkColumns(const QImage& shown, int top, int bottom) {
+  const QRgb background = shown.pixel(0, 0);
+  int left = shown.width(), right = -1;
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) == background) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  return {left, right};
+}
+
+// Wide enough for the title beside the window manager's buttons, with neither minimise nor
+// maximise asked for, and the text and the OK button centred across it.
+void ExpectLaidOutForItsTitle(const QMessageBox& box) {
+  const Qt::WindowFlags flags = box.windowFlags();
+  EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+  EXPECT_GE(box.width(), MessageBoxMinimumWidth(box, box.windowTitle()));
+
+  const auto* label = box.findChild<const QLabel*>(QStringLiteral("qt_msgbox_label"));
+  const QAbstractButton* ok = box.button(QMessageBox::Ok);
+  if (label == nullptr || ok == nullptr) {
+    ADD_FAILURE() << "no text or no OK button";
+    return;
+  }
+  EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+  const QImage shown = const_cast<QMessageBox&>(box).grab().toImage();
+  const QRect text = label->geometry();
+  const auto [left, right] = InkColumns(shown, text.top(), text.bottom());
+  EXPECT_LE(std::abs(left - (shown.width() - 1 - right)), 2)
+      << "text ink from " << left << " to " << right << " in " << shown.width();
+  const QRect button = ok->geometry().translated(ok->parentWidget()->mapTo(&box, QPoint()));
+  EXPECT_LE(std::abs(button.left() - (box.width() - 1 - button.right())), 1)
+      << "OK at " << button.left() << ".." << button.right() << " in " << box.width();
+}
+
+}  // namespace
+
 void MessageBoxWatcher::Poll() {
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
   if (box == nullptr || !box->isVisible()) return;
@@ -40,6 +90,8 @@ void MessageBoxWatcher::Poll() {
     if (button->isVisibleTo(box)) ++shownButtons;
   }
   EXPECT_EQ(shownButtons, 1) << "a box shows one button only";
+  EXPECT_EQ(box->parentWidget(), &form_) << "the game window owns the box";
+  ExpectLaidOutForItsTitle(*box);
 
   const SeenMessage message{box->text(), ReadBoard(form_)};
   seen_.append(message);

@@ -114,8 +114,10 @@ TEST_F(Play, FocusStartsInText1AndTabGoesToCommand1AndBack) {
 
   QTest::keyClicks(text1, QStringLiteral("ab"));
   QTest::keyClick(text1, Qt::Key_Return);
-  QTest::keyClick(text1, Qt::Key_Enter);
-  EXPECT_TRUE(watcher_.TakeSeen().isEmpty()) << "Enter in Text1 does not press Command1";
+  QTest::keyClick(text1, Qt::Key_Enter, Qt::KeypadModifier);
+  QTest::keyClick(text1, Qt::Key_Escape);
+  EXPECT_TRUE(watcher_.TakeSeen().isEmpty())
+      << "Enter and Escape in Text1 press nothing: the window has no default or cancel button";
   EXPECT_EQ(text1->text(), QStringLiteral("ab")) << "typed text stays";
 
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -129,6 +131,33 @@ TEST_F(Play, FocusStartsInText1AndTabGoesToCommand1AndBack) {
   EXPECT_EQ(watcher_.TakeSeen(), (QList<SeenMessage>{{"後手の番です", {"後手", "ab", {}}}}))
       << "Space on the pass button passes the turn";
   EXPECT_EQ(ReadBoard(form_), (BoardView{"後手", "0", {}}));
+}
+
+// Enter and the keypad's Enter press the focused pass button as Space does.
+TEST_F(Play, EnterOnThePassButtonPassesTheTurn) {
+  auto* command1 = qobject_cast<QPushButton*>(At("Command1"));
+  ASSERT_NE(command1, nullptr);
+  command1->setFocus();
+  int passes = 0;
+  QObject::connect(command1, &QPushButton::clicked, [&passes] { ++passes; });
+  RunSteps(watcher_, form_,
+           {
+               {"Return",
+                [command1] { QTest::keyClick(command1, Qt::Key_Return); },
+                {{"後手の番です", {"後手", "", {}}}},
+                {"後手", "0", {}}},
+               {"the keypad's Enter",
+                [command1] { QTest::keyClick(command1, Qt::Key_Enter, Qt::KeypadModifier); },
+                {{"先手の番です", {"先手", "0", {}}}},
+                {"先手", "0", {}}},
+               {"Escape",
+                [command1] { QTest::keyClick(command1, Qt::Key_Escape); },
+                {},
+                {"先手", "0", {}}},
+           });
+  EXPECT_EQ(passes, 2) << "one press per key";
+  EXPECT_FALSE(command1->isDefault());
+  EXPECT_FALSE(command1->autoDefault());
 }
 
 TEST_F(Play, ClosingTheWindowAsksNothing) {

@@ -1,7 +1,9 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColor>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,6 +12,8 @@
 #include <QPushButton>
 #include <QRawFont>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +209,43 @@ TEST_F(WindowLayout, NothingMovesOrScalesWhenTheWindowIsResized) {
       EXPECT_EQ(Control(form_, QLatin1String(row.name))->geometry(), row.place);
     }
   }
+}
+
+// The labels paint the face colour behind their text, and the frame around them is the face
+// colour inside as well: no lighter patches behind the labels. The frame's lines still show.
+TEST_F(WindowLayout, TheStatusAreaIsOneFaceColourBehindItsLabels) {
+  auto* frame1 = qobject_cast<QGroupBox*>(Control(form_, QStringLiteral("Frame1")));
+  ASSERT_NE(frame1, nullptr);
+  const QColor face = form_.palette().color(QPalette::Window);
+  const QImage shown = frame1->grab().toImage();
+  for (const char* name : {"Label2", "Label1"}) {
+    const QRect label = Control(form_, QLatin1String(name))->geometry();
+    EXPECT_EQ(QColor(shown.pixel(label.bottomLeft())), face) << name << "'s background";
+  }
+  // The inside between, above, below and right of the labels, up to the frame's lines.
+  const QRect inside = QRect(4, 24, 345, 53);
+  QList<QRect> labels;
+  for (const char* name : {"Label2", "Label1"}) {
+    labels.append(Control(form_, QLatin1String(name))->geometry());
+  }
+  int insidePixels = 0;
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+      const QPoint point(x, y);
+      if (std::any_of(labels.begin(), labels.end(),
+                      [&](const QRect& label) { return label.contains(point); })) {
+        continue;
+      }
+      ++insidePixels;
+      ASSERT_EQ(QColor(shown.pixel(point)), face) << "at " << x << "," << y;
+    }
+  }
+  EXPECT_GT(insidePixels, 10000);
+  int frameLines = 0;
+  for (int x = 0; x < shown.width(); ++x) {
+    if (QColor(shown.pixel(x, shown.height() - 1)) != face) ++frameLines;
+  }
+  EXPECT_GT(frameLines, shown.width() / 2) << "the frame's bottom line is drawn";
 }
 
 TEST_F(WindowLayout, TheTextBoxAndPassButtonLieOverTheFrame) {
