@@ -19,6 +19,7 @@ import time
 
 from Xlib import X, XK, Xatom, Xutil, display as xdisplay, error as xerror
 from Xlib.ext import xtest
+from Xlib.protocol import event as protocol_event
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OPENBOX_CONFIG = os.path.join(HERE, "openbox-rc.xml")
@@ -430,6 +431,16 @@ class Desktop:
         code), with shift where the keyboard needs it."""
         for char in text:
             self._press([ord(char)])
+
+    def iconify(self, window):
+        """Asks the window manager to minimise the window, as a taskbar does (ICCCM
+        WM_CHANGE_STATE with IconicState)."""
+        event = protocol_event.ClientMessage(
+            window=self._window(window), client_type=self.x.intern_atom("WM_CHANGE_STATE"),
+            data=(32, [Xutil.IconicState, 0, 0, 0, 0]))
+        self.root.send_event(event, event_mask=X.SubstructureRedirectMask
+                             | X.SubstructureNotifyMask)
+        self.x.sync()
 
     def park_mouse(self):
         """Moves the pointer to the screen's lower right corner, out of every picture."""

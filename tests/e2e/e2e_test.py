@@ -31,7 +31,7 @@ from play_scenarios import (closing_ends_the_program, computer_opens,
                             losing_card_ends_the_program, start_position,
                             three_flips_pass_the_turn)
 from screen_checks import Check
-from window_scenarios import about_dialog, high_dpi, widened_window
+from window_scenarios import about_dialog, high_dpi, message_box_title, widened_window
 
 # What a scenario runs on: the screen's size and the kind of desktop session.
 Scenario = collections.namedtuple("Scenario", "run size session",
@@ -41,6 +41,7 @@ SCENARIOS = {scenario.run.__name__: scenario for scenario in (
     Scenario(three_flips_pass_the_turn),
     Scenario(computer_opens),
     Scenario(about_dialog),
+    Scenario(message_box_title),
     Scenario(widened_window),
     Scenario(losing_card_ends_the_program),
     Scenario(closing_ends_the_program),

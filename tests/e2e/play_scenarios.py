@@ -145,9 +145,15 @@ def computer_opens(check, desktop, binary):
     first_player = game.look(LABEL2)
     game.choose("ｹﾞｰﾑ", 1)
     box = game.wait_for_message()
-    check.expect(game.look(card_place(0)) == pictures[0], "card 0 turned before the message")
+    # The box, centred on the window, covers the right of card 0: the rest of it shows.
+    card = card_place(0)
+    shown = Rect(card.x, card.y, desktop.frame(box).x - game.on_screen(card).x, card.height)
+    check.expect(shown.width >= 16, "the box covers card 0")
+    uncovered = Rect(0, 0, shown.width, card.height)
+    check.expect(game.look(shown) == pictures[0].crop(uncovered),
+                 "card 0 turned before the message")
     check.note("\"１人であそぶ(後手)\" chosen by clicks: first message box %#x, card 0 still "
-               "face up" % box)
+               "face up in the %d columns left of the box" % (box, shown.width))
     game.dismiss_message()
     second_box = game.wait_for_message()
     check.expect(second_box != box, "no second message box")

@@ -3,7 +3,7 @@ high-density screen."""
 
 import time
 
-from desktop_session import wait_until
+from desktop_session import Rect, wait_until
 from game_screen import (ABOUT_TITLE, CLIENT_SIZE, COMMAND1, IMAGE2, LABEL2, Game, card_place,
                          picture)
 from screen_checks import (card_pictures, dark_extent, expect_board, no_new_window_for,
@@ -24,16 +24,20 @@ def about_dialog(check, desktop, binary):
         shown = dialogs()
         check.expect(len(shown) == 1, "%d About dialogs" % len(shown))
         rect = desktop.geometry(shown[0])
-        centre = (rect.x + rect.width / 2, rect.y + rect.height / 2)
         check.expect(rect.width == 238 and rect.height == 110, "dialog size %r" % (rect,))
+        # Centred as a system dialog is: the whole window, frame included.
+        frame = desktop.frame(shown[0])
+        centre = (frame.x + frame.width / 2, frame.y + frame.height / 2)
         check.expect(all(abs(a - b) <= 1 for a, b in zip(centre, screen_centre)),
-                     "dialog centre %r, screen centre %r" % (centre, screen_centre))
+                     "dialog's frame centre %r, screen centre %r" % (centre, screen_centre))
         return shown[0], rect, centre
 
     game.choose("ﾍﾙﾌﾟ", 0)
     dialog, rect, centre = expect_one_centred()
-    check.note("\"%s\" %#x: one window, %d x %d at %d,%d, centre %.0f,%.0f = the screen's"
-               % (ABOUT_TITLE, dialog, rect.width, rect.height, rect.x, rect.y, *centre))
+    check.note("\"%s\" %#x: one window, %d x %d at %d,%d in the frame %r, whose centre "
+               "%.1f,%.1f is the screen's" % (ABOUT_TITLE, dialog, rect.width, rect.height,
+                                              rect.x, rect.y, tuple(desktop.frame(dialog)),
+                                              *centre))
     hints = desktop.size_hints(dialog)
     check.expect(hints["minimum"] == (238, 110) and hints["maximum"] == (238, 110),
                  "size hints %r" % hints)
@@ -56,6 +60,23 @@ def about_dialog(check, desktop, binary):
     check.note("dragging its corner and its title bar and clicking the maximise button left it "
                "at %r" % (tuple(rect),))
 
+    # openbox ignores the hint against minimising and draws a minimise button: the dialog
+    # undoes the minimise at once and stays where it was.
+    frame = desktop.frame(dialog)
+    desktop.click(frame.right - 38, frame.y + 9)  # openbox's minimise button
+    time.sleep(0.5)
+    check.expect(dialogs() == [dialog], "the dialog stayed minimised")
+    state = desktop.atoms(dialog, "_NET_WM_STATE")
+    check.expect("_NET_WM_STATE_HIDDEN" not in state, "the dialog is hidden: %r" % state)
+    check.expect(desktop.geometry(dialog) == rect, "the dialog moved to %r"
+                 % (desktop.geometry(dialog),))
+    desktop.iconify(dialog)
+    time.sleep(0.5)
+    check.expect(dialogs() == [dialog] and "_NET_WM_STATE_HIDDEN" not in desktop.atoms(
+        dialog, "_NET_WM_STATE"), "the dialog stayed minimised after WM_CHANGE_STATE")
+    check.note("its minimise button, and a minimise request to openbox: 0.5 s later the dialog "
+               "shows again at %r, _NET_WM_STATE %r" % (tuple(rect), state))
+
     game.click_card(8)
     wait_for_picture(game, card_place(8), pictures[1], "card 8 turned with the dialog open")
     check.note("with the dialog open a click on card 8 turned it over; the game window came "
@@ -75,6 +96,45 @@ def about_dialog(check, desktop, binary):
     reopened, rect, centre = expect_one_centred()
     check.note("closed by its close button, chosen again: window %#x, again one, centred at "
                "%.0f,%.0f" % (reopened, *centre))
+
+
+def title_ink(desktop, window, shot):
+    """The light (title text) pixels of the title bar that the window manager draws over the
+    window, between its icon and its buttons, as a set of places relative to their left end."""
+    frame, own = desktop.frame(window), desktop.geometry(window)
+    bar = shot.crop(Rect(frame.x + 24, frame.y + 2, frame.width - 24 - 48, own.y - frame.y - 4))
+    ink = {(x, y) for x, y, p in bar.pixels() if min(p) >= 0xE0}
+    left = min((x for x, _ in ink), default=0)
+    return {(x - left, y) for x, y in ink}
+
+
+def message_box_title(check, desktop, binary):
+    game = Game(desktop, binary)
+    desktop.park_mouse()
+    main_title = title_ink(desktop, game.window, desktop.screenshot())
+    check.expect(len(main_title) > 20, "no title text seen over the game window")
+    game.click_on(COMMAND1)
+    box = game.wait_for_message()
+    desktop.park_mouse()
+    time.sleep(0.3)
+    shot = desktop.screenshot()
+    box_title = title_ink(desktop, box, shot)
+    own, frame = desktop.geometry(box), desktop.frame(box)
+    check.note("box %d x %d; the title bar's text: %d light pixels over %d columns, the game "
+               "window's \"DEZuzo\" %d over %d" % (
+                   own.width, own.height, len(box_title), len({x for x, _ in box_title}),
+                   len(main_title), len({x for x, _ in main_title})))
+    check.expect(box_title == main_title, "the box's title is not drawn as \"DEZuzo\" in full")
+    check.save("box", frame)
+
+    # Text and OK centred: the dark pixels of the box's inside lie as far from either side.
+    inside = shot.crop(own)
+    dark = [x for x, _, p in inside.pixels() if sum(p) < 300]
+    left, right = min(dark), own.width - 1 - max(dark)
+    check.note("dark pixels (text, the button's outline) from %d px on the left to %d px on "
+               "the right" % (left, right))
+    check.expect(abs(left - right) <= 2, "contents not centred: %d vs %d" % (left, right))
+    game.dismiss_message()
 
 
 def widened_window(check, desktop, binary):
