@@ -2,8 +2,9 @@
 # packages of the lists it needs, then configures and builds through a preset of
 # CMakePresets.json.
 
-# Building and running the game.
-BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins libxcb1-dev fonts-ipafont-gothic)
+# Building and running the game, on X11 and on Wayland, with Qt's own texts in Japanese.
+BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
+  libxcb1-dev fonts-ipafont-gothic)
 
 # The tests' own tools.
 TEST_PACKAGES=(libgtest-dev python3)

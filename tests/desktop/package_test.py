@@ -20,7 +20,7 @@ from installed_layout import Checks, installed_files
 
 # Found by dpkg-shlibdeps in the program's own links, or named because nothing links them.
 LIBRARIES = ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libxcb1")
-NAMED = ("fonts-ipafont-gothic", "qt6-qpa-plugins")
+NAMED = ("fonts-ipafont-gothic", "qt6-qpa-plugins", "qt6-wayland", "qt6-translations-l10n")
 START_SCENARIO = "start_position"
 
 
