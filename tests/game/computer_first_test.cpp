@@ -9,12 +9,8 @@ namespace {
 // Right after the computer's opening: the person moves as the second side.
 constexpr MatchState kComputerOpened{.secondToMove = 1, .vsComputer = true, .computerFirst = 1};
 
-class ComputerOpens : public ScenarioTest {};
-
-TEST_P(ComputerOpens, TellsTheWindowEverythingInOrder) { PlayAndCheck(GetParam()); }
-
 INSTANTIATE_TEST_SUITE_P(
-    ComputerTurnFirst, ComputerOpens,
+    ComputerOpens, Scenarios,
     ::testing::Values(
         Scenario{"first_reply_turns_over_cards_3_to_6",
                  kComputerOpened,

@@ -13,12 +13,8 @@ constexpr MatchState AtStage(std::int16_t stage, std::int16_t flippedTotal) {
   return MatchState{.vsComputer = true, .computerStage = stage, .flippedTotal = flippedTotal};
 }
 
-class ComputerReplies : public ScenarioTest {};
-
-TEST_P(ComputerReplies, TellTheWindowEverythingInOrder) { PlayAndCheck(GetParam()); }
-
 INSTANTIATE_TEST_SUITE_P(
-    FixedScript, ComputerReplies,
+    ComputerRepliesFixedScript, Scenarios,
     ::testing::Values(
         Scenario{"pass_without_a_flip_gets_cards_0_to_2_uncounted",
                  kVsComputer,
@@ -81,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     ScenarioName);
 
 INSTANTIATE_TEST_SUITE_P(
-    RandomPlay, ComputerReplies,
+    ComputerRepliesRandomPlay, Scenarios,
     ::testing::Values(
         Scenario{
             "three_card_opening_leads_to_random_moves_and_the_concession",
@@ -131,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The concession is a test for exactly eleven, made before the stage is looked at.
 INSTANTIATE_TEST_SUITE_P(
-    Concession, ComputerReplies,
+    ComputerRepliesConcession, Scenarios,
     ::testing::Values(Scenario{"at_eleven_in_random_play",
                                AtStage(3, 11),
                                {},
@@ -162,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A random move at stage 3 that would pass card 10 turns over cards 8 to 10 uncounted instead.
 INSTANTIATE_TEST_SUITE_P(
-    RandomMoveNearTheEnd, ComputerReplies,
+    ComputerRepliesRandomMoveNearTheEnd, Scenarios,
     ::testing::Values(
         Scenario{"from_8_three_cards_end_on_card_10",
                  AtStage(3, 8),
@@ -213,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The first random move has no fall-back; it stops at card 10 and keeps the drawn target.
 INSTANTIATE_TEST_SUITE_P(
-    FirstRandomMoveLate, ComputerReplies,
+    ComputerRepliesFirstRandomMoveLate, Scenarios,
     ::testing::Values(
         Scenario{"from_9_three_cards_stop_at_card_10",
                  AtStage(0, 9),

@@ -8,12 +8,8 @@ namespace {
 
 // A mode choice never clears the board or resets a counter; only the mode changes, and entry 1
 // adds the computer's opening and the hand-over.
-class ModeMenu : public ScenarioTest {};
-
-TEST_P(ModeMenu, TellsTheWindowEverythingInOrder) { PlayAndCheck(GetParam()); }
-
 INSTANTIATE_TEST_SUITE_P(
-    AtStartUp, ModeMenu,
+    ModeMenuAtStartUp, Scenarios,
     ::testing::Values(
         Scenario{"entry_0_announces_the_person_and_flips_nothing",
                  MatchState{},
@@ -43,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
     ScenarioName);
 
 INSTANTIATE_TEST_SUITE_P(
-    DuringAGame, ModeMenu,
+    ModeMenuDuringAGame, Scenarios,
     ::testing::Values(
         // When entry 1 finds the second side to move, its hand-over runs a whole computer move.
         Scenario{

@@ -8,12 +8,8 @@ namespace {
 
 constexpr MatchState kStart{};
 
-class TwoPlayerPlay : public ScenarioTest {};
-
-TEST_P(TwoPlayerPlay, TellsTheWindowEverythingInOrder) { PlayAndCheck(GetParam()); }
-
 INSTANTIATE_TEST_SUITE_P(
-    PlayerMoves, TwoPlayerPlay,
+    TwoPlayerPlay, Scenarios,
     ::testing::Values(
         Scenario{"third_flip_passes_to_the_second_player",
                  kStart,
@@ -52,13 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "flips=0 second=1 vs=0 stage=2 total=1 target=0 first=1"}),
     ScenarioName);
 
-// Touching the losing card ends the game the same way whoever moves and whatever the mode.
-class LosingCard : public ScenarioTest {};
-
-TEST_P(LosingCard, LosesAndEndsWithoutCountingAnything) { PlayAndCheck(GetParam()); }
-
+// Touching the losing card loses and ends the game without counting anything, the same way
+// whoever moves and whatever the mode.
 INSTANTIATE_TEST_SUITE_P(
-    PlayerMoves, LosingCard,
+    LosingCard, Scenarios,
     ::testing::Values(
         Scenario{"as_the_very_first_action",
                  kStart,

@@ -8,13 +8,13 @@
 
 #include "game/clock_random_source.h"
 #include "game/match_state.h"
+#include "game/messages.h"
 
 namespace dezuzo {
 namespace {
 
 constexpr int kSequences = 100000;
 constexpr int kLongestSequence = 60;
-constexpr char kYourTurn[] = "あなたの番です";
 
 // A window that keeps the board as the real one would and records only what the invariants need.
 class BoardWindow : public GameWindow {
@@ -34,7 +34,7 @@ class BoardWindow : public GameWindow {
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   [[noreturn]] void EndProgram() override { throw Ended{}; }
 
-  std::string label = "先手";
+  std::string label = text::kFirstPlayer;
   std::array<bool, kLastOrdinaryCard + 1> faceUp{};
   std::vector<std::string> messages;  // of the current event
   std::vector<int> badFlips;
@@ -56,8 +56,8 @@ bool StageStepAllowed(int from, int to) {
 }
 
 bool IsComputerRemark(const std::string& text) {
-  for (const char* remark : {"どうしようかな・・・", "ここをひっくり返して・・・", "まずはこうして",
-                             "なやむなぁ・・・", "うーん・・・"}) {
+  for (const char* remark :
+       {text::kWhatShallIDo, text::kITurnThese, text::kFirstLikeThis, text::kHardOne, text::kHmm}) {
     if (text == remark) return true;
   }
   return false;
@@ -125,16 +125,17 @@ std::string PlaySequence(std::uint32_t seed) {
         std::any_of(window.messages.begin(), window.messages.end(), IsComputerRemark);
     if (ended) {
       const std::string& last = window.messages.empty() ? std::string() : window.messages.back();
-      const bool lost = event == "L" && last == "あなたの負けです";
-      const bool conceded = event != "L" && last == "私の負けです。" && after.flippedTotal == 11;
+      const bool lost = event == "L" && last == text::kYouLose;
+      const bool conceded =
+          event != "L" && last == text::kComputerLoses && after.flippedTotal == 11;
       if (!lost && !conceded) return fail("the program ended after \"" + last + "\"");
       return {};
     }
-    if (computerMoved && window.messages.back() != kYourTurn) {
+    if (computerMoved && window.messages.back() != text::kYourTurn) {
       return fail("a computer reply ended with \"" + window.messages.back() + "\"");
     }
-    if ((window.label == "先手") != (after.secondToMove == 0) ||
-        (window.label != "先手" && window.label != "後手")) {
+    if ((window.label == text::kFirstPlayer) != (after.secondToMove == 0) ||
+        (window.label != text::kFirstPlayer && window.label != text::kSecondPlayer)) {
       return fail("label " + window.label + " with secondToMove " +
                   std::to_string(after.secondToMove));
     }

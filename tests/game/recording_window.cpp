@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/messages.h"
+
 namespace dezuzo::testing {
 
 void Trace::BeginEvent(const std::string& event) {
@@ -63,7 +65,7 @@ float ScriptedRandom::Draw() {
 namespace {
 
 std::string StartLabel(const MatchState& start) {
-  return start.secondToMove == 0 ? "先手" : "後手";
+  return start.secondToMove == 0 ? text::kFirstPlayer : text::kSecondPlayer;
 }
 
 }  // namespace

@@ -36,16 +36,10 @@ inline std::string ScenarioName(const ::testing::TestParamInfo<Scenario>& info) 
   return info.param.name;
 }
 
-class ScenarioTest : public ::testing::TestWithParam<Scenario> {};
-
-// Plays the row and checks the whole trace, the end state and that every scripted draw was used.
-inline void PlayAndCheck(const Scenario& scenario) {
-  TestMatch game(scenario.start, scenario.draws);
-  game.Play(scenario.events);
-  EXPECT_EQ(game.trace.lines(), scenario.trace);
-  EXPECT_EQ(Describe(game.match.state), scenario.end);
-  EXPECT_TRUE(game.random.AllDrawn()) << "some scripted draws were never used";
-}
+// Every scenario table is an instantiation of this one test (scenario_test.cpp), which plays the
+// row and checks the whole trace, the end state and that every scripted draw was used:
+//   INSTANTIATE_TEST_SUITE_P(WhatTheTableShows, Scenarios, ::testing::Values(...), ScenarioName);
+class Scenarios : public ::testing::TestWithParam<Scenario> {};
 
 }  // namespace dezuzo::testing
 
