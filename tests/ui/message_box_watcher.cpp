@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,22 +17,6 @@
 #include "ui/message_box.h"
 
 namespace dezuzo::test {
-
-std::ostream& operator<<(std::ostream& out, const SeenMessage& message) {
-  return out << "\"" << message.text.toStdString() << "\" over " << message.board;
-}
-
-MessageBoxWatcher::MessageBoxWatcher(const QWidget& form) : form_(form) {
-  timer_.setInterval(5);
-  connect(&timer_, &QTimer::timeout, this, &MessageBoxWatcher::Poll);
-  timer_.start();
-}
-
-QList<SeenMessage> MessageBoxWatcher::TakeSeen() {
-  QList<SeenMessage> seen;
-  seen.swap(seen_);
-  return seen;
-}
 
 namespace {
 
@@ -73,41 +59,67 @@ void ExpectLaidOutForItsTitle(const QMessageBox& box) {
       << "OK at " << button.left() << ".." << button.right() << " in " << box.width();
 }
 
-}  // namespace
-
-void MessageBoxWatcher::Poll() {
-  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-  if (box == nullptr || !box->isVisible()) return;
-
-  EXPECT_EQ(box->windowTitle(), QStringLiteral("DEZuzo"));
-  EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
-  EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
-  EXPECT_TRUE(box->iconPixmap().isNull());
-  EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
-  EXPECT_EQ(box->buttons().size(), 1);
+void ExpectTheRulesConvention(const QMessageBox& box, const QWidget& form) {
+  EXPECT_EQ(box.windowTitle(), QStringLiteral("DEZuzo"));
+  EXPECT_EQ(box.windowModality(), Qt::ApplicationModal);
+  EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
+  EXPECT_TRUE(box.iconPixmap().isNull());
+  EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+  EXPECT_EQ(box.buttons().size(), 1);
   int shownButtons = 0;
-  for (const QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
-    if (button->isVisibleTo(box)) ++shownButtons;
+  for (const QAbstractButton* button : box.findChildren<QAbstractButton*>()) {
+    if (button->isVisibleTo(&box)) ++shownButtons;
   }
   EXPECT_EQ(shownButtons, 1) << "a box shows one button only";
-  EXPECT_EQ(box->parentWidget(), &form_) << "the game window owns the box";
-  ExpectLaidOutForItsTitle(*box);
+  EXPECT_EQ(box.parentWidget(), &form) << "the game window owns the box";
+  ExpectLaidOutForItsTitle(box);
+}
 
-  const SeenMessage message{box->text(), ReadBoard(form_)};
-  seen_.append(message);
-  if (onEachBox_) onEachBox_(message);
-
-  QAbstractButton* ok = box->button(QMessageBox::Ok);
+void ClickOk(QMessageBox& box) {
+  QAbstractButton* ok = box.button(QMessageBox::Ok);
   if (ok == nullptr) {
     ADD_FAILURE() << "the box has no OK button";
-    box->done(0);
+    box.done(0);
     return;
   }
   QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
-  if (box->isVisible()) {
+  if (box.isVisible()) {
     ADD_FAILURE() << "a click on OK left the box open";
-    box->done(0);
+    box.done(0);
   }
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const SeenMessage& message) {
+  return out << "\"" << message.text.toStdString() << "\" over " << message.board;
+}
+
+MessageBoxWatcher::MessageBoxWatcher(const QWidget& form) : form_(form) {
+  qApp->installEventFilter(this);
+}
+
+QList<SeenMessage> MessageBoxWatcher::TakeSeen() {
+  QList<SeenMessage> seen;
+  seen.swap(seen_);
+  return seen;
+}
+
+bool MessageBoxWatcher::eventFilter(QObject* watched, QEvent* event) {
+  auto* box = qobject_cast<QMessageBox*>(watched);
+  if (box != nullptr && event->type() == QEvent::Show) {
+    // The box's own event loop runs this once the box is shown and laid out.
+    QTimer::singleShot(0, box, [this, box] { Meet(*box); });
+  }
+  return false;
+}
+
+void MessageBoxWatcher::Meet(QMessageBox& box) {
+  ExpectTheRulesConvention(box, form_);
+  const SeenMessage message{box.text(), ReadBoard(form_)};
+  seen_.append(message);
+  if (onEachBox_) onEachBox_(message);
+  ClickOk(box);
 }
 
 }  // namespace dezuzo::test

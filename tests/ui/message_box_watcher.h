@@ -4,13 +4,13 @@
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <functional>
 #include <ostream>
 
 #include "form_probe.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace dezuzo::test {
@@ -25,9 +25,11 @@ struct SeenMessage {
 
 std::ostream& operator<<(std::ostream& out, const SeenMessage& message);
 
-// Plays the user in front of the message boxes: while it lives, every application-modal
-// QMessageBox that opens is checked for the rules' convention (title "DEZuzo", one OK button,
-// no icon), recorded with the board behind it, and dismissed by a click on its OK button.
+// Plays the user in front of the message boxes: while it lives, every QMessageBox that the
+// program shows is checked for the rules' convention (title "DEZuzo", application-modal, one OK
+// button, no icon, owned by the game window, laid out for its title), recorded with the board
+// behind it, and dismissed by a click on its OK button, as soon as its own event loop runs.
+// The checks are GoogleTest expectations.
 class MessageBoxWatcher : public QObject {
   Q_OBJECT
 
@@ -37,14 +39,16 @@ class MessageBoxWatcher : public QObject {
   // The boxes seen since the last call, in order.
   QList<SeenMessage> TakeSeen();
 
-  // Called for every box just before it is dismissed.
+  // Called for every box as it opens, before it is dismissed.
   void OnEachBox(std::function<void(const SeenMessage&)> callback) { onEachBox_ = callback; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
-  void Poll();
+  void Meet(QMessageBox& box);
 
   const QWidget& form_;
-  QTimer timer_;
   QList<SeenMessage> seen_;
   std::function<void(const SeenMessage&)> onEachBox_;
 };

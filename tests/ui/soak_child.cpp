@@ -1,22 +1,20 @@
 #include "soak_child.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPointer>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 
+#include <gtest/gtest.h>
+
 #include "form_probe.h"
 #include "game/messages.h"
+#include "message_box_watcher.h"
 #include "ui/about_dialog.h"
 #include "ui/main_window.h"
 
@@ -56,38 +54,29 @@ struct Tally {
   }
 };
 
-// Dismisses every message box by a click on its OK button as soon as it is shown.
-class BoxDismisser : public QObject {
- public:
-  explicit BoxDismisser(Tally& tally) : tally_(tally) { qApp->installEventFilter(this); }
-  ~BoxDismisser() override { qApp->removeEventFilter(this); }
+// The message boxes are checked for the rules' convention as GoogleTest expectations, which
+// record a failure even outside a test.
+void ExitOnBrokenConvention() {
+  if (::testing::Test::HasFailure()) {
+    Say(QStringLiteral("a message box broke the convention"));
+    std::_Exit(EXIT_FAILURE);
+  }
+}
 
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* box = qobject_cast<QMessageBox*>(watched);
-    if (box == nullptr || event->type() != QEvent::Show) return false;
-    ++tally_.boxes;
-    const QString text = box->text();
-    if (text == QString::fromUtf8(text::kYouLose) ||
-        text == QString::fromUtf8(text::kComputerLoses)) {
+// Counts the boxes; the game's end message first checks for leaks and says how the game ended.
+void WatchTheBoxes(MessageBoxWatcher& watcher, Tally& tally) {
+  watcher.OnEachBox([&tally](const SeenMessage& message) {
+    ExitOnBrokenConvention();
+    ++tally.boxes;
+    if (message.text == QString::fromUtf8(text::kYouLose) ||
+        message.text == QString::fromUtf8(text::kComputerLoses)) {
       CheckLeaksBeforeTheEnd();
       Say(QStringLiteral("ended after %1 by %2 with %3")
-              .arg(tally_.actions)
-              .arg(text, tally_.Counts()));
+              .arg(tally.actions)
+              .arg(message.text, tally.Counts()));
     }
-    QTimer::singleShot(0, box, [box] {
-      QAbstractButton* ok = box->button(QMessageBox::Ok);
-      if (ok != nullptr) QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
-      if (box->isVisible()) {
-        Say(QStringLiteral("a click on OK left the box open"));
-        std::_Exit(EXIT_FAILURE);
-      }
-    });
-    return false;
-  }
-
- private:
-  Tally& tally_;
-};
+  });
+}
 
 // Opens the menu by a click on its title in the menu bar, then clicks the entry.
 void ChooseFromMenu(Form1& form, const char* menuName, const char* entryName) {
@@ -124,7 +113,8 @@ int RunSoakChild(unsigned seed, int actions) {
     Form1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) return 4;
-    BoxDismisser dismisser(tally);
+    MessageBoxWatcher watcher(form);
+    WatchTheBoxes(watcher, tally);
 
     for (; tally.actions < actions; ++tally.actions) {
       switch (Draw(random)) {
@@ -159,6 +149,7 @@ int RunSoakChild(unsigned seed, int actions) {
           break;
       }
       QCoreApplication::processEvents();
+      ExitOnBrokenConvention();
       if (QApplication::activeModalWidget() != nullptr ||
           QApplication::activePopupWidget() != nullptr) {
         Say(QStringLiteral("a box or menu stayed open after action %1").arg(tally.actions));
