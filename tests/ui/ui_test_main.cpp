@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "end_program_child.h"
 #include "soak_child.h"
 
 int main(int argc, char* argv[]) {
@@ -16,14 +15,13 @@ int main(int argc, char* argv[]) {
   }
   QApplication application(argc, argv);
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], dezuzo::test::kEndProgramChildArgument) == 0) {
-      return dezuzo::test::RunEndProgramChild();
-    }
     if (std::strcmp(argv[i], dezuzo::test::kSoakChildArgument) == 0 && i + 2 < argc) {
       return dezuzo::test::RunSoakChild(
           static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10)), std::atoi(argv[i + 2]));
     }
   }
   ::testing::InitGoogleTest(&argc, argv);
+  // A death test runs in the test binary started afresh: a fork would copy Qt's threads' state.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   return RUN_ALL_TESTS();
 }
