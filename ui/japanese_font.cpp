@@ -1,31 +1,54 @@
 #include "ui/japanese_font.h"
 
 #include <QFontDatabase>
+#include <QRawFont>
 #include <QStringList>
 
 namespace dezuzo {
 
 namespace {
 
+// One character of each kind the windows write: ASCII, full-width digits, kana, half-width
+// katakana with its sound marks, and kanji.
+constexpr char16_t kWrittenKinds[] =
+    u"DEZuzo()0１２あそぶひっくり返しゴシックｹﾞｰﾑﾊﾞｼﾞｮﾝ情報先手後人数";
+
 struct WindowFaces {
   QStringList families;
-  // Whether the face in use is one of the two that hold every character the windows write.
+  // Whether the face in use holds every character the windows write.
   bool complete = false;
 };
 
+QFont FontOf(const QStringList& families) {
+  QFont font;
+  font.setFamilies(families);
+  font.setStyleStrategy(QFont::NoFontMerging);
+  return font;
+}
+
+// Whether the face the families resolve to writes every kind of character, whatever name it
+// goes by in the current locale ("IPAPGothic", "IPA Pゴシック").
+bool WritesEveryKind(const QStringList& families) {
+  const QRawFont face = QRawFont::fromFont(FontOf(families));
+  if (!face.isValid()) return false;
+  for (const char16_t character : kWrittenKinds) {
+    if (character != u'\0' && !face.supportsCharacter(QChar(character))) return false;
+  }
+  return true;
+}
+
 WindowFaces ChooseFaces() {
-  // Gothic (sans-serif) faces first: the windows are drawn in a gothic face.
+  // Gothic (sans-serif) faces first: the windows are drawn in a gothic face. Proportional ones
+  // before the fixed-pitch IPAGothic, which would stretch the texts.
   WindowFaces faces;
-  faces.families = {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
-                    QStringLiteral("IPAGothic"),       QStringLiteral("Noto Sans CJK JP"),
-                    QStringLiteral("VL PGothic"),      QStringLiteral("TakaoPGothic")};
+  faces.families = {QStringLiteral("ＭＳ Ｐゴシック"),  QStringLiteral("IPAPGothic"),
+                    QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
+                    QStringLiteral("TakaoPGothic"),     QStringLiteral("IPAGothic")};
   const QStringList installed = QFontDatabase::families(QFontDatabase::Japanese);
   for (const QString& family : installed) {
     if (!faces.families.contains(family)) faces.families.append(family);
   }
-  faces.complete = installed.contains(faces.families[0]) ||
-                   installed.contains(QStringLiteral("MS PGothic")) ||
-                   installed.contains(faces.families[1]);
+  faces.complete = WritesEveryKind(faces.families);
   return faces;
 }
 

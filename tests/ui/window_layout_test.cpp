@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColor>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -140,11 +141,22 @@ class WindowLayout : public ::testing::Test {
   QPointer<FrmVer> about_;
 };
 
+// The name an installed face goes by here, which depends on the locale (IPAPGothic is
+// "IPA Pゴシック" in Japanese); empty where it is not installed.
+QString InstalledName(const QString& family) {
+  return QFontDatabase::hasFamily(family) ? QFontInfo(QFont(family)).family() : QString();
+}
+
 // The faces a window may show: the window's own face, else its metric-compatible stand-in.
 bool IsWindowFace(const QFont& font) {
   const QString family = QFontInfo(font).family();
-  return family == QStringLiteral("ＭＳ Ｐゴシック") || family == QStringLiteral("IPAPGothic");
+  return !family.isEmpty() && (family == InstalledName(QStringLiteral("ＭＳ Ｐゴシック")) ||
+                               family == InstalledName(QStringLiteral("IPAPGothic")));
 }
+
+// Whether Qt stops at the font's own face for characters it lacks, which a complete face allows
+// and which spares the start a search through the other faces.
+bool DoesNotMerge(const QFont& font) { return (font.styleStrategy() & QFont::NoFontMerging) != 0; }
 
 TEST_F(WindowLayout, WindowsHaveTheirCaptionClientSizeFontAndIcon) {
   for (const WindowRow& row : kWindows) {
@@ -159,6 +171,7 @@ TEST_F(WindowLayout, WindowsHaveTheirCaptionClientSizeFontAndIcon) {
     EXPECT_EQ(window->font().pointSizeF(), row.fontPoints);
     EXPECT_EQ(QFontInfo(window->font()).pixelSize(), row.fontPixels);
     EXPECT_TRUE(IsWindowFace(window->font())) << QFontInfo(window->font()).family().toStdString();
+    EXPECT_TRUE(DoesNotMerge(window->font()));
     EXPECT_FALSE(window->font().bold());
     EXPECT_FALSE(window->font().italic());
   }
@@ -188,6 +201,10 @@ TEST_F(WindowLayout, EveryControlHasItsPlaceSizeFontAndText) {
     EXPECT_EQ(font.italic(), row.italic);
     EXPECT_TRUE(IsWindowFace(font)) << QFontInfo(font).family().toStdString();
     EXPECT_EQ(font.families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
+    // The count box, which the user types into, may take characters from other faces.
+    if (QLatin1String(row.name) != QLatin1String("Text1")) {
+      EXPECT_TRUE(DoesNotMerge(font));
+    }
 
     if (auto* label = qobject_cast<QLabel*>(control)) {
       EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, row.alignment);
