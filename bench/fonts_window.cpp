@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
   const Caption captions[] = {{"DEZuzo 次の人へ", window.font()},
                               {"先手", dezuzo::JapaneseFont(15.75, true)},
                               {"ひっくり返した数", dezuzo::JapaneseFont(14.25, true)},
-                              {"0", dezuzo::JapaneseInputFont(15.75)}};
+                              {"0", dezuzo::JapaneseFont(15.75)}};
   auto* client = new QWidget(&window);
   client->setObjectName(QStringLiteral("fontsClient"));
   auto* layout = new QVBoxLayout(client);

@@ -15,6 +15,7 @@
 #include "ui/about_dialog.h"
 #include "ui/accessibility.h"
 #include "ui/face_frame.h"
+#include "ui/input_font.h"
 #include "ui/japanese_font.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
@@ -131,7 +132,7 @@ void Form1::BuildStatusArea(QWidget* client) {
   text1_ = new QLineEdit(client);
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setGeometry(kText1Rect);
-  text1_->setFont(JapaneseInputFont(15.75));
+  UseInputFontFromFirstInput(*text1_, 15.75);
 
   auto* command1 = new QPushButton(QStringLiteral("次の人へ"), client);
   command1->setObjectName(QStringLiteral("Command1"));

@@ -315,8 +315,8 @@ TEST_F(WindowLayout, TheChosenFaceHasEveryCharacterOfTheCaptions) {
 }
 
 // The message boxes write the rules' texts in the window's font, which does not look in other
-// faces for a character its own face lacks: the face must hold them all. The count box, which
-// the user may type into, does look further.
+// faces for a character its own face lacks: the face must hold them all. (The count box, which
+// the user may type into, does look further: CountBoxFont.)
 TEST_F(WindowLayout, TheMessageFaceHasEveryCharacterOfTheRulesTexts) {
   const char* const texts[] = {text::kFirstPlayer,
                                text::kSecondPlayer,
@@ -343,8 +343,6 @@ TEST_F(WindowLayout, TheMessageFaceHasEveryCharacterOfTheRulesTexts) {
           << "U+" << std::hex << static_cast<unsigned>(character);
     }
   }
-  const QFont typed = Control(form_, QStringLiteral("Text1"))->font();
-  EXPECT_FALSE(typed.styleStrategy() & QFont::NoFontMerging);
 }
 
 }  // namespace
