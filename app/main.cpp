@@ -1,18 +1,42 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 
+#include "app/command_line.h"
 #include "app/display_check.h"
+#include "app/japanese_face_check.h"
+#include "app/start_failure.h"
 #include "ui/japanese_font.h"
 #include "ui/main_window.h"
 #include "ui/qt_japanese_texts.h"
 
 int main(int argc, char* argv[]) {
-  if (!dezuzo::HasGraphicalDisplay()) {
+  // The command line is read before Qt starts, so --help and --version need no display.
+  const dezuzo::CommandLine commandLine = dezuzo::ParseCommandLine(argc, argv);
+  if (!commandLine.Unknown().empty()) {
+    const std::string& unknown = commandLine.Unknown();
+    std::fprintf(stderr, "dezuzo: %s %s; %s\n",
+                 unknown.starts_with('-') ? "unknown option" : "unexpected argument",
+                 unknown.c_str(), dezuzo::UsageLine().c_str());
+    return 2;
+  }
+  if (commandLine.Has("--help")) {
+    std::fputs(dezuzo::HelpText().c_str(), stdout);
+    return 0;
+  }
+  if (commandLine.Has("--version")) {
+    std::fputs(dezuzo::VersionText().c_str(), stdout);
+    return 0;
+  }
+  if (!commandLine.NamesPlatform() && !dezuzo::HasGraphicalDisplay()) {
     std::fprintf(stderr, "%s\n", dezuzo::kNoDisplayMessage);
     return 1;
   }
+  std::optional<dezuzo::StartFailureGuard> guard(std::in_place);
   QApplication application(argc, argv);
+  guard.reset();
+  if (!dezuzo::HasJapaneseFace()) std::fprintf(stderr, "%s\n", dezuzo::kNoJapaneseFaceMessage);
   // Desktops find the program's entry and icon by this name (Wayland shows no icon without it).
   QGuiApplication::setDesktopFileName(QStringLiteral(DEZUZO_APP_ID));
   // The windows' face as the default of every control, so none first sets itself up in another

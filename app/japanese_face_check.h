@@ -1,0 +1,17 @@
+#ifndef DEZUZO_APP_JAPANESE_FACE_CHECK_H
+#define DEZUZO_APP_JAPANESE_FACE_CHECK_H
+
+namespace dezuzo {
+
+// What the program prints, alone on one line, when no installed face can write Japanese: it
+// still starts, but every text of the windows shows as boxes.
+inline constexpr char kNoJapaneseFaceMessage[] =
+    "dezuzo: no Japanese font is installed, so the texts show as boxes; "
+    "install one (Debian: fonts-ipafont-gothic)";
+
+// Whether the font database knows a face that writes Japanese. Needs the QApplication.
+bool HasJapaneseFace();
+
+}  // namespace dezuzo
+
+#endif  // DEZUZO_APP_JAPANESE_FACE_CHECK_H

@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""The program's start as a user meets it: its command line, and every way the window
+system can fail to open, each ending with one line on standard error and status 1.
+
+    start_test.py DEZUZO VERSION
+
+Each case runs the program in a folder of its own, with the display variables set
+as the case says, and compares status, standard output and standard error as a
+whole. A case that fails must not abort: it ends with its status, leaving no core
+file. The cases where the window opens check that the program keeps running.
+"""
+
+import os
+import re
+import resource
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                     "QT_QPA_PLATFORM_PLUGIN_PATH", "QT_PLUGIN_PATH")
+NO_DISPLAY = "dezuzo: a graphical display is needed (DISPLAY or WAYLAND_DISPLAY is not set)\n"
+NO_JAPANESE_FACE = ("dezuzo: no Japanese font is installed, so the texts show as boxes; "
+                    "install one (Debian: fonts-ipafont-gothic)")
+CANNOT_OPEN = "dezuzo: cannot open a window: "
+START_A_SESSION = ("start the game inside a desktop session, or point DISPLAY or "
+                   "WAYLAND_DISPLAY at a running one")
+NO_SUCH_PLUGIN = (re.escape(CANNOT_OPEN + 'there is no Qt platform plugin "nonsense"; name an '
+                            "installed one (") + r"[^()]*\boffscreen\b[^()]*"
+                  + re.escape(") in QT_QPA_PLATFORM or -platform"))
+# The usage line lists every own option; --help and --version are two of them.
+USAGE = r"usage: dezuzo \[--help\] \[--version\]( \[--[a-z-]+\])* \[Qt options\]"
+
+
+def line(pattern):
+    """Standard error of exactly one line matching the pattern."""
+    return "^" + pattern + "\n$"
+
+
+def failing_starts():
+    """(what, arguments, environment, status, stdout, stderr regex) of starts that end at once."""
+    return [
+        ("no display variable at all", [], {}, 1, "", line(re.escape(NO_DISPLAY.strip()))),
+        ("all three display variables empty", [],
+         {"DISPLAY": "", "WAYLAND_DISPLAY": "", "QT_QPA_PLATFORM": ""},
+         1, "", line(re.escape(NO_DISPLAY.strip()))),
+        ("DISPLAY naming no X server", [], {"DISPLAY": ":77"}, 1, "",
+         line(re.escape(CANNOT_OPEN + "no X server answers at DISPLAY=:77; " + START_A_SESSION))),
+        ("WAYLAND_DISPLAY naming no compositor", [], {"WAYLAND_DISPLAY": "dezuzo-none"}, 1, "",
+         line(re.escape(CANNOT_OPEN + "no Wayland compositor answers at "
+                        "WAYLAND_DISPLAY=dezuzo-none, and DISPLAY is not set for X11; "
+                        + START_A_SESSION))),
+        ("QT_QPA_PLATFORM=wayland with no compositor", [], {"QT_QPA_PLATFORM": "wayland"}, 1, "",
+         line(re.escape(CANNOT_OPEN + "no Wayland compositor answers at WAYLAND_DISPLAY="
+                        "wayland-0; " + START_A_SESSION + ", or unset QT_QPA_PLATFORM") + "|"
+              + re.escape(CANNOT_OPEN + 'there is no Qt platform plugin "wayland"; install '
+                          "Qt's Wayland plugin (Debian: qt6-wayland)") + "\n$")),
+        ("QT_QPA_PLATFORM naming no plugin", [], {"QT_QPA_PLATFORM": "nonsense"}, 1, "",
+         line(NO_SUCH_PLUGIN)),
+        ("-platform naming no plugin", ["-platform", "nonsense"], {}, 1, "", line(NO_SUCH_PLUGIN)),
+        ("no platform plugin installed", ["--qt-conf-without-plugins"], {"DISPLAY": ":77"}, 1, "",
+         line(re.escape(CANNOT_OPEN + 'there is no Qt platform plugin "xcb"; install Qt\'s '
+                        "platform plugins (Debian: libqt6gui6, qt6-qpa-plugins)"))),
+    ]
+
+
+def command_line_cases(version):
+    """The same for the command line, once without and once with a display."""
+    help_text = (r"^" + USAGE + r"\n.*octopus.*\n\n(  --[a-z-]+ +\S.*\n)+\n.*-platform.*\n$")
+    cases = []
+    for where, env in (("without a display", {}), ("with a display",
+                                                   {"QT_QPA_PLATFORM": "offscreen"})):
+        cases += [
+            ("--help " + where, ["--help"], env, 0, help_text, "^$"),
+            ("--version " + where, ["--version"], env, 0, "^dezuzo %s\n$" % re.escape(version),
+             "^$"),
+            ("--version after Qt's options " + where,
+             ["-style", "Fusion", "-reverse", "--version"], env, 0,
+             "^dezuzo %s\n$" % re.escape(version), "^$"),
+            ("an unknown option " + where, ["--frob"], env, 2, "^$",
+             line("dezuzo: unknown option --frob; " + USAGE)),
+            ("a Qt option without its value " + where, ["-style"], env, 2, "^$",
+             line("dezuzo: unknown option -style; " + USAGE)),
+            ("a stray argument " + where, ["game"], env, 2, "^$",
+             line("dezuzo: unexpected argument game; " + USAGE)),
+        ]
+    return cases
+
+
+def running_starts(fonts_conf):
+    """(what, arguments, environment, the lines standard error must hold) of starts that open
+    the window."""
+    return [
+        ("QT_QPA_PLATFORM=offscreen", [], {"QT_QPA_PLATFORM": "offscreen"}, []),
+        ("Qt's -platform option in place of a display variable",
+         ["-platform", "offscreen", "-style", "Fusion"], {}, []),
+        ("Qt's options written with two dashes", ["--platform", "offscreen", "--reverse"], {},
+         []),
+        ("no Japanese face installed", [], {"QT_QPA_PLATFORM": "offscreen",
+                                            "FONTCONFIG_FILE": fonts_conf}, [NO_JAPANESE_FACE]),
+    ]
+
+
+def environment(runtime, values):
+    env = {k: v for k, v in os.environ.items() if k not in DISPLAY_VARIABLES}
+    # Qt's Wayland plugin looks for its compositor in the runtime folder: an empty one of our own.
+    env["XDG_RUNTIME_DIR"] = runtime
+    env.update(values)
+    return env
+
+
+def allow_core_files():
+    resource.setrlimit(resource.RLIMIT_CORE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+
+
+def program_in(folder, binary, arguments):
+    """The command for a case; a copy of the program beside a qt.conf that points Qt at a folder
+    without plugins stands for a system whose platform plugins are missing."""
+    if arguments[:1] != ["--qt-conf-without-plugins"]:
+        return [binary] + arguments
+    copy = os.path.join(folder, "dezuzo")
+    shutil.copy(binary, copy)
+    with open(os.path.join(folder, "qt.conf"), "w") as f:
+        f.write("[Paths]\nPlugins=%s\n" % os.path.join(folder, "no-plugins"))
+    return [copy] + arguments[1:]
+
+
+def main():
+    scratch = tempfile.mkdtemp(prefix="dezuzo-start-")
+    try:
+        return run_cases(sys.argv[1], sys.argv[2], scratch)
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+def run_cases(binary, version, scratch):
+    failures, passed = [], 0
+    runtime = os.path.join(scratch, "runtime")
+    os.mkdir(runtime, 0o700)
+    fonts = os.path.join(scratch, "fonts")
+    os.mkdir(fonts)
+    fonts_conf = os.path.join(scratch, "fonts.conf")
+    with open(fonts_conf, "w") as f:
+        f.write('<?xml version="1.0"?>\n<fontconfig><dir>%s</dir><cachedir>%s</cachedir>'
+                "</fontconfig>\n" % (fonts, os.path.join(scratch, "font-cache")))
+
+    for index, (what, arguments, values, status, out, err) in enumerate(
+            failing_starts() + command_line_cases(version)):
+        folder = os.path.join(scratch, "case-%d" % index)
+        os.mkdir(folder)
+        started = time.monotonic()
+        try:
+            result = subprocess.run(program_in(folder, binary, arguments),
+                                    env=environment(runtime, values), cwd=folder,
+                                    stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                                    timeout=10, preexec_fn=allow_core_files)
+        except subprocess.TimeoutExpired:
+            failures.append("%s: still running after 10 s, expected status %d" % (what, status))
+            continue
+        cores = [name for name in os.listdir(folder) if name.startswith("core")]
+        seen = "status %d after %.2f s, stdout %r, stderr %r%s" % (
+            result.returncode, time.monotonic() - started, result.stdout, result.stderr,
+            ", core files %r" % cores if cores else "")
+        print("%s: %s" % (what, seen))
+        if (result.returncode == status and re.search(out, result.stdout, re.S)
+                and re.search(err, result.stderr) and not cores):
+            passed += 1
+        else:
+            failures.append("%s: expected status %d, stdout %r and stderr %r; got %s"
+                            % (what, status, out, err, seen))
+
+    for what, arguments, values, lines in running_starts(fonts_conf):
+        program = subprocess.Popen([binary] + arguments, env=environment(runtime, values),
+                                   cwd=scratch, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        time.sleep(1.5)
+        running = program.poll() is None
+        program.terminate()
+        _, err = program.communicate(timeout=10)
+        ours = [text for text in err.splitlines() if text.startswith("dezuzo:")]
+        print("%s: %s after 1.5 s, its own lines %r" % (
+            what, "running" if running else "ended", ours))
+        if running and ours == lines:
+            passed += 1
+        else:
+            failures.append("%s: expected the program running with its own lines %r; "
+                            "stderr %r" % (what, lines, err))
+
+    for failure in failures:
+        print("FAIL: " + failure)
+    print("%d passed, %d failed" % (passed, len(failures)))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
