@@ -5,12 +5,14 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
 #include <QWindow>
 
 #include <memory>
 
+#include "ui/accessibility.h"
 #include "ui/close_only_window.h"
 #include "ui/japanese_font.h"
 #include "ui/line_break_label.h"
@@ -65,6 +67,12 @@ FrmVer::FrmVer(QWidget* parent)
   lblTitle_->setFont(JapaneseFont(14.25, true, true));
   SetUpLabel(lblMessage_, "lblMessage", kMessageRect);
 
+  // Escape closes the dialog, as it closes dialogs everywhere.
+  auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  closeKey->setObjectName(QStringLiteral("closeKey"));
+  connect(closeKey, &QShortcut::activated, this, &QWidget::close);
+  InstallAccessibleInterfaces();
+
   Load();
 }
 
@@ -74,6 +82,7 @@ void FrmVer::Load() {
   // The two lines are joined by a lone carriage return, which the label breaks for display.
   lblMessage_->setText(QStringLiteral("このソフトはフリーウェアです。") + QLatin1Char('\r') +
                        QStringLiteral("© 2026 DEZuzo developers"));
+  lblMessage_->setAccessibleName(LineBreakLabel::DisplayText(lblMessage_->text()));
 }
 
 void FrmVer::BringBack() {

@@ -4,9 +4,12 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 
+#include "ui/about_dialog.h"
+#include "ui/count_box_interface.h"
 #include "ui/picture_box.h"
 
 namespace dezuzo {
@@ -59,12 +62,27 @@ class FlippedFaceInterface : public QAccessibleWidget {
   void doAction(const QString&) override {}
 };
 
-// Qt asks this first for every object; it answers only for the game window's holder of the
-// turned-over face and leaves everything else to Qt. QAccessible owns what it returns.
+bool OnGameWindow(const QWidget* widget) {
+  return widget->window() != widget && widget->window()->objectName() == kFormName;
+}
+
+// Qt asks this first for every object; it answers only for the About dialog and the game
+// window's holder of the turned-over face and leaves everything else to Qt. QAccessible owns
+// what it returns.
 QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
+  // A plain top-level widget would be a "filler", whose texts a screen reader does not read out
+  // when it opens.
+  if (auto* about = qobject_cast<FrmVer*>(object)) {
+    return new QAccessibleWidget(about, QAccessible::Dialog);
+  }
+  if (auto* text1 = qobject_cast<QLineEdit*>(object)) {
+    if (text1->objectName() != QLatin1String("Text1") || !OnGameWindow(text1)) return nullptr;
+    return new CountBoxInterface(text1,
+                                 text1->window()->findChild<QLabel*>(QStringLiteral("Label1")));
+  }
   auto* widget = qobject_cast<PictureBox*>(object);
   if (widget == nullptr || widget->objectName() != QLatin1String("Image2")) return nullptr;
-  if (widget->window() == widget || widget->window()->objectName() != kFormName) return nullptr;
+  if (!OnGameWindow(widget)) return nullptr;
   return new FlippedFaceInterface(widget);
 }
 
@@ -78,12 +96,16 @@ void Describe(QWidget& form, const QString& control, const QString& name,
 
 }  // namespace
 
-void DescribeForAccessibility(QWidget& form) {
+void InstallAccessibleInterfaces() {
   static const bool installed = [] {
     QAccessible::installFactory(&CreateInterface);
     return true;
   }();
   (void)installed;
+}
+
+void DescribeForAccessibility(QWidget& form) {
+  InstallAccessibleInterfaces();
 
   auto* sideWatcher = new CardSideWatcher(&form);
   for (int index = 0; index <= 10; ++index) {
@@ -95,8 +117,18 @@ void DescribeForAccessibility(QWidget& form) {
   }
   Describe(form, QStringLiteral("Image3_11"), QStringLiteral("負けのカード"),
            QStringLiteral("青いタコのカード。さわった人の負けです"));
-  Describe(form, QStringLiteral("Text1"), QStringLiteral("ひっくり返した数"),
+  // The count box is named by its caption, Label1 (see CountBoxInterface).
+  Describe(form, QStringLiteral("Text1"), QString(),
            QStringLiteral("この番でひっくり返したカードの枚数"));
+  auto* text1 = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
+  // A buddy only relates the caption to the box here: it has no mnemonic to give the focus by.
+  if (auto* label1 = form.findChild<QLabel*>(QStringLiteral("Label1"))) label1->setBuddy(text1);
+  if (text1 != nullptr) {
+    QObject::connect(text1, &QLineEdit::textChanged, text1, [text1](const QString& count) {
+      QAccessibleValueChangeEvent changed(text1, count.toInt());
+      QAccessible::updateAccessibility(&changed);
+    });
+  }
   Describe(form, QStringLiteral("Command1"), QStringLiteral("次の人へ"),
            QStringLiteral("この番を終えて、次の人の番にします"));
   Describe(form, QStringLiteral("Label2"), QString(), QStringLiteral("いまカードをめくる人"));

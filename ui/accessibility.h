@@ -14,6 +14,11 @@ namespace dezuzo {
 // controls exist.
 void DescribeForAccessibility(QWidget& form);
 
+// Tells Qt how the program's own windows and pictures appear to screen readers (the About
+// dialog as a dialog, the holder of the turned-over face as a picture). Call it before either
+// is first shown; calling it again does nothing.
+void InstallAccessibleInterfaces();
+
 // Names the turn label after the side it shows ("手番 後手"); run after every change of its text.
 void NameTurnLabel(QLabel& label2);
 

@@ -6,9 +6,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,6 +20,7 @@
 #include "ui/face_frame.h"
 #include "ui/input_font.h"
 #include "ui/japanese_font.h"
+#include "ui/keyboard_play.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
@@ -87,6 +91,7 @@ Form1::Form1(QWidget* parent) : QMainWindow(parent), match_{MatchState{}, *this,
   resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
   text1_->setFocus();
   DescribeForAccessibility(*this);
+  BuildKeyboardPlay();
 
   StartWindow(match_);
 }
@@ -103,8 +108,10 @@ void Form1::BuildMenus() {
     QAction* mnuPlay = mnuGame->addAction(playCaptions[index]);
     mnuPlay->setObjectName(QStringLiteral("mnuPlay_%1").arg(index));
     mnuPlay->setMenuRole(QAction::NoRole);
+    // Queued: the entry's messages wait in the rules, and a screen reader's press on the entry
+    // must return before the first of them opens.
     connect(mnuPlay, &QAction::triggered, this,
-            UnlessBoxOpen([this, index] { ChoosePlayMode(match_, index); }));
+            UnlessBoxOpen([this, index] { ChoosePlayMode(match_, index); }), Qt::QueuedConnection);
   }
   menuBar()->addMenu(mnuGame);
 
@@ -156,16 +163,31 @@ void Form1::BuildCards(QWidget* client) {
     image1_[static_cast<std::size_t>(index)] = image1;
   }
 
-  auto* image3 = new PictureBox(LosingCardPicture(), client);
-  image3->setObjectName(QStringLiteral("Image3_%1").arg(kLosingCard));
-  image3->move(kLosingCardPlace);
-  connect(image3, &PictureBox::clicked, this, UnlessBoxOpen([this] { ClickLosingCard(match_); }));
+  image3_ = new PictureBox(LosingCardPicture(), client);
+  image3_->setObjectName(QStringLiteral("Image3_%1").arg(kLosingCard));
+  image3_->move(kLosingCardPlace);
+  connect(image3_, &PictureBox::clicked, this, UnlessBoxOpen([this] { ClickLosingCard(match_); }));
 
   // Holds the flipped face just beyond the right edge; it takes no part in play.
   image2_ = new PictureBox(FlippedFacePicture(), client);
   image2_->setObjectName(QStringLiteral("Image2"));
   image2_->move(kImage2Place);
 }
+
+void Form1::BuildKeyboardPlay() {
+  CardRow cards{};
+  std::copy(image1_.begin(), image1_.end(), cards.begin());
+  cards[kLosingCard] = image3_;
+  keyboardPlay_ = new KeyboardPlay(findChild<QWidget*>(QStringLiteral("Command1")), cards, this);
+
+  // F10 opens the first menu, as on the desktops the program runs on; Alt works through Qt.
+  auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  menuKey->setObjectName(QStringLiteral("menuKey"));
+  connect(menuKey, &QShortcut::activated, this,
+          [this] { menuBar()->setActiveAction(menuBar()->actions().value(0)); });
+}
+
+void Form1::EnableKeyboardPlay() { keyboardPlay_->Enable(); }
 
 void Form1::SetTurnLabel(const std::string& text) {
   label2_->setText(QString::fromStdString(text));
@@ -186,7 +208,10 @@ void Form1::FlipCard(CardIndex card) {
 }
 
 void Form1::ShowMessage(const std::string& text) {
+  const QPointer<QWidget> focused = QApplication::focusWidget();
   RunMessageBox(*this, QString::fromStdString(text));
+  // Back to the control that had the focus, which the window manager need not give back.
+  if (focused != nullptr && focused->isEnabled() && focused->isVisible()) focused->setFocus();
 }
 
 void Form1::EndProgram() {

@@ -16,6 +16,7 @@ class QLineEdit;
 
 namespace dezuzo {
 
+class KeyboardPlay;
 class PictureBox;
 
 // The game window: the board with its status area and pass button, and the menus. It owns the
@@ -34,10 +35,15 @@ class Form1 : public QMainWindow, public GameWindow {
   void ShowMessage(const std::string& text) override;
   [[noreturn]] void EndProgram() override;
 
+  // Lets the cards be played from the keyboard (see KeyboardPlay); it also comes on by itself
+  // when an assistive technology becomes active.
+  void EnableKeyboardPlay();
+
  private:
   void BuildMenus();
   void BuildStatusArea(QWidget* client);
   void BuildCards(QWidget* client);
+  void BuildKeyboardPlay();
 
   ClockRandomSource random_;
   Match match_;
@@ -45,6 +51,8 @@ class Form1 : public QMainWindow, public GameWindow {
   QLineEdit* text1_ = nullptr;
   std::array<PictureBox*, kLastOrdinaryCard + 1> image1_{};
   PictureBox* image2_ = nullptr;
+  PictureBox* image3_ = nullptr;
+  KeyboardPlay* keyboardPlay_ = nullptr;
 };
 
 }  // namespace dezuzo

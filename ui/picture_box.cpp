@@ -1,12 +1,15 @@
 #include "ui/picture_box.h"
 
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QPen>
 
 #include "ui/pixel_art.h"
 
 namespace dezuzo {
+
+namespace {
+constexpr int kFocusMarkWidth = 2;
+}  // namespace
 
 PictureBox::PictureBox(const QPixmap& picture, QWidget* parent) : QAbstractButton(parent) {
   setFocusPolicy(Qt::NoFocus);
@@ -30,9 +33,12 @@ void PictureBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawPixmap(0, 0, PixelArtFor(picture_, devicePixelRatioF()));
   if (hasFocus()) {
-    QStyleOptionFocusRect focusMark;
-    focusMark.initFrom(this);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focusMark, &painter, this);
+    // A frame of the selection colour inside the edge: the window's style may draw no focus
+    // mark at all when the focus did not come by Tab.
+    painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusMarkWidth));
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = kFocusMarkWidth / 2.0;
+    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
   }
 }
 

@@ -118,18 +118,18 @@ TEST_F(Accessibility, TheTurnLabelNamesTheSideToMoveAfterEveryPass) {
 TEST_F(Accessibility, PressingACardThroughTheReaderReturnsAtOnceAndPlaysItLikeAClick) {
   Press(Card(7));
   EXPECT_EQ(ReadBoard(form_), (BoardView{"先手", "", {}})) << "the move runs after the press";
-  QTRY_COMPARE(ReadBoard(form_), (BoardView{"先手", "1", {7}}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ReadBoard(form_) == BoardView{"先手", "1", {7}}; }));
   Press(Card(7));
   QTest::qWait(300);
   EXPECT_EQ(ReadBoard(form_), (BoardView{"先手", "1", {7}})) << "a turned card cannot be pressed";
   Press(Card(8));
-  QTRY_COMPARE(ReadBoard(form_), (BoardView{"先手", "2", {7, 8}}));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ReadBoard(form_) == BoardView{"先手", "2", {7, 8}}; }));
 
   Press(Card(9));
   EXPECT_TRUE(watcher_.TakeSeen().isEmpty())
       << "the press returns before the message box of the third card opens";
   QList<SeenMessage> seen;
-  QTRY_VERIFY((seen += watcher_.TakeSeen(), !seen.isEmpty()));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !(seen += watcher_.TakeSeen()).isEmpty(); }));
   EXPECT_EQ(seen, (QList<SeenMessage>{{"後手の番です", {"後手", "3", {7, 8, 9}}}}));
   EXPECT_EQ(ReadBoard(form_), (BoardView{"後手", "0", {7, 8, 9}}));
 }
@@ -156,7 +156,7 @@ TEST_F(Accessibility, TheFlippedFaceHolderIsOutOfSightUntilTheWindowUncoversIt) 
   };
   EXPECT_EQ(seen(), std::pair(true, true));
   form_.resize(460, form_.height());
-  QTRY_COMPARE(seen(), std::pair(false, false));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return seen() == std::pair(false, false); }));
 }
 
 TEST_F(Accessibility, PicturesOutsideTheGameWindowAreQtsOwnButtons) {

@@ -23,6 +23,7 @@ class ModeMenu : public ShownForm {
     auto* action = form_.findChild<QAction*>(QLatin1String(entry));
     ASSERT_NE(action, nullptr) << entry;
     action->trigger();
+    QCoreApplication::processEvents();  // the entry's rule runs once the menu has closed
   }
 
   MessageBoxWatcher watcher_{form_};

@@ -94,6 +94,7 @@ void ChooseFromMenu(Form1& form, const char* menuName, const char* entryName) {
     std::exit(EXIT_FAILURE);
   }
   QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(entry).center());
+  QCoreApplication::processEvents();  // the entry's rule runs once the menu has closed
 }
 
 enum class Action { kCard, kPass, kMode, kAbout, kCloseAbout, kLosingCard };

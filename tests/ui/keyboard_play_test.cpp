@@ -1,0 +1,191 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <array>
+
+#include <gtest/gtest.h>
+
+#include "form_probe.h"
+#include "message_box_watcher.h"
+#include "shown_form.h"
+#include "ui/about_dialog.h"
+#include "ui/keyboard_play.h"
+#include "ui/main_window.h"
+
+namespace dezuzo::test {
+namespace {
+
+std::array<bool, kCardCount> AvailableExcept(std::initializer_list<int> taken) {
+  std::array<bool, kCardCount> available;
+  available.fill(true);
+  for (int card : taken) available[static_cast<std::size_t>(card)] = false;
+  return available;
+}
+
+TEST(CardTowards, ArrowsGoToTheNextAvailableCardInTheirDirection) {
+  const struct {
+    std::initializer_list<int> taken;
+    int from;
+    Qt::Key key;
+    int to;
+  } cases[] = {
+      {{}, 0, Qt::Key_Right, 1},
+      {{}, 3, Qt::Key_Right, 4},  // reading order runs on into the next row
+      {{}, 11, Qt::Key_Right, -1},
+      {{}, 0, Qt::Key_Left, -1},
+      {{1, 2}, 0, Qt::Key_Right, 3},
+      {{1, 2}, 3, Qt::Key_Left, 0},
+      {{}, 1, Qt::Key_Down, 5},
+      {{}, 7, Qt::Key_Down, 11},  // the losing card below the last column
+      {{}, 9, Qt::Key_Up, 5},
+      {{}, 2, Qt::Key_Up, -1},
+      {{5}, 1, Qt::Key_Down, 4},           // nearest of the row, the left one of two as near
+      {{4, 5, 6, 7}, 1, Qt::Key_Down, 9},  // an empty row is passed over
+      {{8, 9, 10}, 4, Qt::Key_Down, 11},
+      {{}, 5, Qt::Key_Space, -1},
+  };
+  for (const auto& [taken, from, key, to] : cases) {
+    EXPECT_EQ(CardTowards(AvailableExcept(taken), from, key), to)
+        << "from " << from << " key " << key;
+  }
+}
+
+class KeyboardPlayTest : public ShownForm {
+ protected:
+  QWidget* At(const QString& name) { return Control(form_, name); }
+  QWidget* Card(int index) {
+    return At(index == 11 ? QStringLiteral("Image3_11") : QStringLiteral("Image1_%1").arg(index));
+  }
+  static QWidget* Focus() { return QApplication::focusWidget(); }
+  static void Key(Qt::Key key) { QTest::keyClick(Focus(), key); }
+
+  // The names of the controls that Tab visits from Text1 until it comes back.
+  QStringList TabRound() {
+    At("Text1")->setFocus();
+    QStringList visited{Focus()->objectName()};
+    for (int step = 0; step < 20; ++step) {
+      Key(Qt::Key_Tab);
+      visited.append(Focus()->objectName());
+      if (Focus() == At("Text1")) break;
+    }
+    return visited;
+  }
+
+  MessageBoxWatcher watcher_{form_};
+};
+
+TEST_F(KeyboardPlayTest, WithoutItNoCardTakesTheFocus) {
+  EXPECT_EQ(TabRound(), (QStringList{"Text1", "Command1", "Text1"}));
+  for (int card = 0; card <= 11; ++card) EXPECT_EQ(Card(card)->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(KeyboardPlayTest, TheCardsFollowThePassButtonInTheTabOrder) {
+  form_.EnableKeyboardPlay();
+  QStringList expected{"Text1", "Command1"};
+  for (int card = 0; card <= 10; ++card) expected.append(QStringLiteral("Image1_%1").arg(card));
+  expected << "Image3_11"
+           << "Text1";
+  EXPECT_EQ(TabRound(), expected);
+  EXPECT_EQ(At("Image2")->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(KeyboardPlayTest, AClickOnACardLeavesTheFocusWhereItWas) {
+  form_.EnableKeyboardPlay();
+  ASSERT_EQ(Focus(), At("Text1"));
+  ClickWidget(Card(5));
+  EXPECT_EQ(ReadBoard(form_), (BoardView{"先手", "1", {5}}));
+  EXPECT_EQ(Focus(), At("Text1"));
+  for (int card = 0; card <= 11; ++card) {
+    EXPECT_EQ(Card(card)->focusPolicy(), Qt::TabFocus) << "card " << card;
+  }
+}
+
+TEST_F(KeyboardPlayTest, ArrowsMoveAmongFaceUpCardsAndSpaceOrEnterTurnsOne) {
+  form_.EnableKeyboardPlay();
+  At("Command1")->setFocus();
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(Focus(), Card(0));
+  Key(Qt::Key_Space);
+  EXPECT_EQ(ReadBoard(form_), (BoardView{"先手", "1", {0}}));
+  EXPECT_EQ(Focus(), Card(1)) << "a turned card hands the focus on";
+  Key(Qt::Key_Down);
+  EXPECT_EQ(Focus(), Card(5));
+  Key(Qt::Key_Return);
+  Key(Qt::Key_Left);
+  EXPECT_EQ(Focus(), Card(4));
+  Key(Qt::Key_Up);
+  EXPECT_EQ(Focus(), Card(1)) << "the turned card above is passed over";
+
+  Key(Qt::Key_Enter);
+  EXPECT_EQ(watcher_.TakeSeen(), (QList<SeenMessage>{{"後手の番です", {"後手", "3", {0, 1, 5}}}}));
+  EXPECT_EQ(ReadBoard(form_), (BoardView{"後手", "0", {0, 1, 5}}));
+  // The window manager activates the window again, which gives the focus to its focus child.
+  EXPECT_EQ(form_.focusWidget(), Card(2)) << "after the message the focus is on the next card";
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([] { return Focus() != nullptr; }));
+  for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down}) Key(key);
+  EXPECT_EQ(Focus(), Card(11)) << "the losing card is reached by the arrows";
+}
+
+TEST_F(KeyboardPlayTest, TheFocusMarkShowsOnlyWhileACardHasTheFocus) {
+  const QImage unmarked = Card(3)->grab().toImage();
+  form_.EnableKeyboardPlay();
+  EXPECT_EQ(Card(3)->grab().toImage(), unmarked) << "turning keyboard play on shows nothing";
+  Card(3)->setFocus(Qt::TabFocusReason);
+  const QImage marked = Card(3)->grab().toImage();
+  EXPECT_NE(marked, unmarked);
+  EXPECT_EQ(marked.pixel(0, 32), marked.pixel(1, 32)) << "a mark two pixels wide at the edge";
+  EXPECT_EQ(marked.pixel(32, 32), unmarked.pixel(32, 32)) << "the picture itself unchanged";
+  At("Command1")->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(Card(3)->grab().toImage(), unmarked);
+}
+
+TEST_F(KeyboardPlayTest, ComesOnWhenAnAssistiveTechnologyBecomesActive) {
+  ASSERT_FALSE(QAccessible::isActive());
+  QAccessible::setActive(true);
+  EXPECT_EQ(Card(0)->focusPolicy(), Qt::TabFocus);
+  QAccessible::setActive(false);
+  EXPECT_EQ(Card(0)->focusPolicy(), Qt::TabFocus) << "and stays on";
+}
+
+TEST_F(KeyboardPlayTest, FocusReturnsAfterAMessageBox) {
+  At("Command1")->setFocus();
+  Key(Qt::Key_Space);
+  EXPECT_EQ(watcher_.TakeSeen().size(), 1);
+  EXPECT_EQ(form_.focusWidget(), At("Command1"));
+}
+
+TEST_F(KeyboardPlayTest, F10OpensTheFirstMenuAndTheArrowsAndEnterChooseAnEntry) {
+  QTest::keyClick(Focus(), Qt::Key_F10);
+  auto* mnuGame = form_.findChild<QMenu*>(QStringLiteral("mnuGame"));
+  ASSERT_TRUE(mnuGame->isVisible());
+  QTest::keyClick(mnuGame, Qt::Key_Right);
+  auto* mnuHelp = form_.findChild<QMenu*>(QStringLiteral("mnuHelp"));
+  ASSERT_TRUE(mnuHelp->isVisible());
+  EXPECT_FALSE(mnuGame->isVisible());
+  QTest::keyClick(mnuHelp, Qt::Key_Left);
+  ASSERT_TRUE(mnuGame->isVisible());
+  // Opened from the keyboard, a menu highlights its first entry.
+  for (Qt::Key key : {Qt::Key_Down, Qt::Key_Return}) QTest::keyClick(mnuGame, key);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(watcher_.TakeSeen(),
+            (QList<SeenMessage>{{"コンピュータからです。", {"先手", "", {}}},
+                                {"あなたの番です。", {"先手", "", {0, 1, 2}}}}));
+  EXPECT_FALSE(mnuGame->isVisible());
+}
+
+TEST_F(KeyboardPlayTest, EscapeClosesTheAboutDialog) {
+  ShowAboutDialog();
+  QList<QWidget*> shown = ShownAboutDialogs();
+  ASSERT_EQ(shown.size(), 1);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(shown[0]));
+  QTest::keyClick(shown[0], Qt::Key_Escape);
+  EXPECT_TRUE(ShownAboutDialogs().isEmpty());
+}
+
+}  // namespace
+}  // namespace dezuzo::test
