@@ -1,0 +1,337 @@
+#!/usr/bin/python3
+"""The program as a screen reader meets it, through the real accessibility bus.
+
+    dbus-run-session -- /usr/bin/python3 atspi_test.py DEZUZO [GAME ...]
+    atspi_test.py --list
+
+Starts the given dezuzo binary on a private Xvfb with openbox
+(tools/desktop_session.py) with Qt's accessibility bridge on, and reaches it
+only through AT-SPI, as Orca does: it walks the tree and checks roles, names,
+descriptions, states and relations, then plays a whole two-player game and a
+whole game in each computer mode by the Action interface alone, dismissing
+every alert through its OK button, and checks that each run ends with exit
+status 0. Every press must return at once, and a press behind an open alert
+must do nothing. Needs at-spi2-core, gir1.2-atspi-2.0 and python3-gi (so
+Debian's /usr/bin/python3) and a session bus of its own (dbus-run-session).
+"""
+
+import os
+import sys
+import time
+import warnings
+
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(REPO, "tools"))
+
+try:
+    import gi
+
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+except (ImportError, ValueError) as missing:  # --list needs none of it
+    Atspi, MISSING = None, missing
+
+from desktop_session import Desktop  # noqa: E402
+from desktop_session import wait_until as wait_long  # noqa: E402
+
+PRESS_LIMIT = 0.3  # seconds a press may take to return
+if Atspi is not None:
+    # A call that gets no answer within half a second fails the test instead of hanging it.
+    Atspi.set_timeout(500, 500)
+    warnings.simplefilter("ignore", DeprecationWarning)
+    R, S = Atspi.Role, Atspi.StateType
+
+
+def wait_until(condition, timeout, what):
+    # Short polls: each step of play takes Qt's 0.1 s button press and little more.
+    return wait_long(condition, timeout, what, interval=0.01)
+
+
+def children(node):
+    count = node.get_child_count()
+    return [c for c in (node.get_child_at_index(i) for i in range(max(count, 0))) if c]
+
+
+def descendants(node):
+    for child in children(node):
+        yield child
+        yield from descendants(child)
+
+
+def has(node, state):
+    return node.get_state_set().contains(state)
+
+
+def states(node):
+    return {s for s in (S.ENABLED, S.SENSITIVE, S.SHOWING, S.VISIBLE, S.FOCUSABLE, S.FOCUSED,
+                        S.EDITABLE) if has(node, s)}
+
+
+def actions(node):
+    return [Atspi.Action.get_action_name(node, i) for i in range(Atspi.Action.get_n_actions(node))]
+
+
+def relations(node):
+    return sorted((r.get_relation_type().value_nick,
+                   tuple(r.get_target(i).get_name() for i in range(r.get_n_targets())))
+                  for r in node.get_relation_set())
+
+
+def expect(condition, what):
+    if not condition:
+        raise AssertionError(what)
+
+
+class Run:
+    """One run of the program, seen and played through AT-SPI only."""
+
+    def __init__(self, desktop, binary):
+        self.process = desktop.start([binary], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.app = wait_until(self._find_application, 10, "the program on the bus")
+        # Every read asks the program, so nothing stale comes from libatspi's cache.
+        self.app.set_cache_mask(Atspi.Cache.NONE)
+        self.frame = wait_until(lambda: next((w for w in children(self.app)
+                                              if w.get_role() == R.FRAME), None),
+                                10, "the game window on the bus")
+        self.heard = []  # the texts of the alerts, in order
+        # The controls stay the same objects for the whole run; only what they say changes.
+        self.controls = {}
+        for node in descendants(self.frame):
+            self.controls.setdefault((node.get_role(), node.get_name()), []).append(node)
+        self.label2 = next(n for n in descendants(self.frame) if n.get_role() == R.LABEL)
+
+    def _find_application(self):
+        desktop = Atspi.get_desktop(0)
+        for app in children(desktop):
+            try:
+                if app.get_process_id() == self.process.pid:
+                    return app
+            except gi.repository.GLib.Error:  # a program on its way out
+                pass
+        return None
+
+    def control(self, name, role=None):
+        found = self.controls.get((role or R.PUSH_BUTTON, name), [])
+        expect(len(found) == 1, "%d controls %r" % (len(found), name))
+        return found[0]
+
+    def card(self, index):
+        return self.control("負けのカード" if index == 11 else "カード %d" % (index + 1))
+
+    def answers(self):
+        """Proves the program still answers: a frozen one gives empty names, not errors."""
+        Atspi.Component.get_extents(self.frame, Atspi.CoordType.SCREEN)
+        return self.frame.get_name() == "DEZuzo"
+
+    def alert(self):
+        shown = [w for w in children(self.app) if w.get_role() == R.ALERT and has(w, S.SHOWING)]
+        expect(len(shown) <= 1, "%d alerts at once" % len(shown))
+        return shown[0] if shown else None
+
+    def press(self, node):
+        names = actions(node)
+        expect("Press" in names, "%r offers no press: %r" % (node.get_name(), names))
+        started = time.monotonic()
+        Atspi.Action.do_action(node, names.index("Press"))
+        took = time.monotonic() - started
+        expect(took < PRESS_LIMIT, "pressing %r took %.2f s" % (node.get_name(), took))
+
+    def dismiss(self):
+        """Reads the open alert, checks it, and closes it with its OK button."""
+        alert = wait_until(self.alert, 5, "an alert")
+        expect(alert.get_name() == "DEZuzo", "alert titled %r" % alert.get_name())
+        labels = [n.get_name() for n in descendants(alert) if n.get_role() == R.LABEL
+                  and n.get_name()]
+        buttons = [n for n in descendants(alert) if n.get_role() == R.PUSH_BUTTON]
+        expect(len(labels) == 1 and [b.get_name() for b in buttons] == ["OK"],
+               "alert with labels %r and buttons %r" % (labels, [b.get_name() for b in buttons]))
+        self.heard.append(labels[0])
+        self.press(buttons[0])
+        wait_until(lambda: not has(alert, S.SHOWING), 5, "the alert to close")
+        return labels[0]
+
+    def side(self, index):
+        return self.card(index).get_description()
+
+    def turn(self):
+        return self.label2.get_name()
+
+    def count(self):
+        box = self.control("ひっくり返した数", R.TEXT)
+        return Atspi.Text.get_text(box, 0, -1)
+
+    def flip(self, index, alerts=0):
+        """Presses a face-up card, waits for it to turn, and dismisses the alerts it brings."""
+        card = self.card(index)
+        self.press(card)
+        if alerts == 0:
+            wait_until(lambda: self.side(index) == "裏返し済み", 5, "card %d to turn" % index)
+        self.take(alerts)
+
+    def take(self, alerts):
+        for _ in range(alerts):
+            self.dismiss()
+
+    def choose(self, entry, alerts):
+        item = self.control(entry, R.MENU_ITEM)
+        self.press(item)
+        self.take(alerts)
+
+    def end(self):
+        """Waits for the program to end by itself and returns its exit status."""
+        try:
+            return self.process.wait(timeout=5)
+        except Exception:
+            raise AssertionError("the program did not end")
+
+
+def walk_the_tree(run):
+    frame = run.frame
+    expect(frame.get_name() == "DEZuzo" and has(frame, S.ACTIVE), "frame %r" % frame.get_name())
+    menus = [(n.get_role_name(), n.get_name()) for n in descendants(frame)
+             if n.get_role() == R.MENU_ITEM]
+    expect(menus == [("menu item", "ｹﾞｰﾑ"), ("menu item", "１人であそぶ(先手)"),
+                     ("menu item", "１人であそぶ(後手)"), ("menu item", "２人であそぶ"),
+                     ("menu item", "ﾍﾙﾌﾟ"), ("menu item", "ﾊﾞｰｼﾞｮﾝ情報")], "menus %r" % menus)
+    seen = S.ENABLED, S.SENSITIVE, S.SHOWING, S.VISIBLE
+    control = {S.FOCUSABLE, *seen}
+    expected = [
+        (R.LABEL, "手番 先手", "いまカードをめくる人", set(seen), [], [("labelled-by", ("DEZuzo",))]),
+        (R.LABEL, "ひっくり返した数", "", set(seen), [],
+         [("label-for", ("ひっくり返した数",)), ("labelled-by", ("DEZuzo",))]),
+        (R.TEXT, "ひっくり返した数", "この番でひっくり返したカードの枚数",
+         {S.EDITABLE, S.FOCUSED, *control}, None, [("labelled-by", ("ひっくり返した数",))]),
+        (R.PUSH_BUTTON, "次の人へ", "この番を終えて、次の人の番にします", control,
+         ["Press", "SetFocus"], None),
+    ] + [(R.PUSH_BUTTON, "カード %d" % n, "表向き", control, ["Press", "SetFocus"], None)
+         for n in range(1, 12)] + [
+        (R.PUSH_BUTTON, "負けのカード", "青いタコのカード。さわった人の負けです", control,
+         ["Press", "SetFocus"], None),
+        (R.IMAGE, "裏返したカードの絵", "", {S.ENABLED, S.SENSITIVE}, [], []),
+    ]
+    found = [(n.get_role(), n.get_name(), n.get_description(), states(n), actions(n),
+              relations(n)) for n in descendants(frame)
+             if n.get_role() in (R.LABEL, R.TEXT, R.PUSH_BUTTON, R.IMAGE)]
+    expect(len(found) == len(expected), "%d controls: %r" % (len(found), found))
+    for got, want in zip(found, expected):
+        # None: not checked here (Qt adds its own actions and relations to some controls).
+        masked = tuple(g if w is not None else None for g, w in zip(got, want))
+        expect(masked == want, "control %r\n  is %r" % (want, masked))
+    box = run.control("ひっくり返した数", R.TEXT)
+    expect(Atspi.Text.get_text(box, 0, -1) == "" and
+           Atspi.Value.get_current_value(box) == 0, "count box not empty")
+    expect(all(n.get_role() != R.IMAGE for n in descendants(frame) if has(n, S.SHOWING)),
+           "a picture beyond the window's edge is offered")
+    print("tree: %d controls with their roles, names, descriptions, states and relations"
+          % len(found))
+
+
+def about_dialog(run):
+    run.choose("ﾊﾞｰｼﾞｮﾝ情報", 0)
+    dialog = wait_until(lambda: next((w for w in children(run.app) if w.get_role() == R.DIALOG
+                                      and has(w, S.SHOWING)), None), 5, "the About dialog")
+    labels = [n.get_name() for n in descendants(dialog) if n.get_role() == R.LABEL]
+    expect(dialog.get_name() == "DEZuzoのバージョン情報" and labels ==
+           ["DezuzoVer 0.4", "このソフトはフリーウェアです。\n© 2026 DEZuzo developers"],
+           "About dialog %r with %r" % (dialog.get_name(), labels))
+    print("About dialog: a dialog reading %r" % labels)
+
+
+def two_players(run):
+    walk_the_tree(run)
+    run.flip(0)
+    expect(run.count() == "1" and Atspi.Value.get_current_value(
+        run.control("ひっくり返した数", R.TEXT)) == 1, "count %r after one card" % run.count())
+    run.flip(1)
+    run.press(run.card(2))
+    wait_until(run.alert, 5, "the message of the third card")
+    # Behind the alert no press reaches the game, the losing card's included.
+    for index in (5, 11):
+        run.press(run.card(index))
+    time.sleep(0.3)
+    expect(run.answers() and run.side(5) == "表向き" and run.count() == "3"
+           and run.process.poll() is None, "a press behind the alert played")
+    run.take(1)
+    expect(run.turn() == "手番 後手" and run.count() == "0", "turn %r" % run.turn())
+    run.flip(5)
+    run.press(run.control("次の人へ"))
+    run.take(1)
+    about_dialog(run)
+    run.flip(11, alerts=1)
+    expect(run.heard == ["後手の番です", "先手の番です", "あなたの負けです"], "heard %r" % run.heard)
+
+
+def computer_opens(run):
+    run.choose("１人であそぶ(後手)", 2)
+    expect([run.side(i) for i in range(3)] == ["裏返し済み"] * 3, "the opening flips")
+    run.flip(7)
+    run.press(run.control("次の人へ"))
+    run.take(2)
+    run.flip(11, alerts=1)
+    expect(run.heard == ["コンピュータからです。", "あなたの番です。", "どうしようかな・・・",
+                         "あなたの番です", "あなたの負けです"], "heard %r" % run.heard)
+
+
+def person_opens(run):
+    run.choose("１人であそぶ(先手)", 1)
+    # Turns over the lowest face-up card until the computer concedes or none is left; then the
+    # losing card ends the game.
+    while run.process.poll() is None:
+        alert = run.alert()
+        if alert is not None:
+            run.dismiss()
+            continue
+        face_up = [i for i in range(11) if run.side(i) == "表向き"]
+        if not face_up:
+            run.press(run.card(11))
+            wait_until(run.alert, 5, "the last message")
+            continue
+        before = len(run.heard)
+        run.press(run.card(face_up[0]))
+        wait_until(lambda: run.side(face_up[0]) == "裏返し済み" or run.alert()
+                   or run.process.poll() is not None, 5, "card %d to turn" % face_up[0])
+        del before
+    expect(run.heard[0] == "あなたからです。" and run.heard[-1] in ("私の負けです。", "あなたの負けです"),
+           "heard %r" % run.heard)
+
+
+GAMES = {"two_players": two_players, "computer_opens": computer_opens,
+         "person_opens": person_opens}
+
+
+def main():
+    arguments = sys.argv[1:]
+    if arguments == ["--list"]:
+        print(";".join(GAMES))
+        return 0
+    if not arguments or any(name not in GAMES for name in arguments[1:]):
+        print(__doc__, file=sys.stderr)
+        return 2
+    if Atspi is None:
+        print("AT-SPI is missing (%s): needs gir1.2-atspi-2.0 and python3-gi, run by Debian's "
+              "/usr/bin/python3" % MISSING, file=sys.stderr)
+        return 1
+    binary = os.path.abspath(arguments[0])
+    names = arguments[1:] or list(GAMES)
+    failed = 0
+    with Desktop() as desktop:
+        for name in names:
+            started = time.monotonic()
+            try:
+                run = Run(desktop, binary)
+                GAMES[name](run)
+                status = run.end()
+                expect(status == 0, "exit status %d" % status)
+            except Exception as error:
+                failed += 1
+                print("FAIL %s: %s" % (name, error), flush=True)
+                desktop.print_logs()
+                continue
+            print("PASS %s: heard %s; exit status 0 (%.1f s)"
+                  % (name, " / ".join(run.heard), time.monotonic() - started), flush=True)
+    print("%d passed, %d failed" % (len(names) - failed, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
