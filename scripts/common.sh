@@ -14,6 +14,10 @@ TEST_PACKAGES=(libgtest-dev python3)
 # and ImageMagick for picture files.
 DESKTOP_PACKAGES=(xvfb openbox python3 python3-xlib imagemagick)
 
+# What a screen reader reaches the program through: the accessibility bus on a session bus of
+# its own, and Debian's Python bindings of its client library.
+ACCESSIBILITY_PACKAGES=(dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi)
+
 # The desktop's validators of the entry and the metainfo, what CPack needs for the Debian
 # package (dpkg-shlibdeps, and file to tell the program among the files), and its checker.
 PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev file lintian)

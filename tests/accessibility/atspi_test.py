@@ -1,33 +1,38 @@
 #!/usr/bin/python3
 """The program as a screen reader meets it, through the real accessibility bus.
 
-    dbus-run-session -- /usr/bin/python3 atspi_test.py DEZUZO [GAME ...]
+    /usr/bin/python3 atspi_test.py DEZUZO [GAME ...]
     atspi_test.py --list
 
 Starts the given dezuzo binary on a private Xvfb with openbox
-(tools/desktop_session.py) with Qt's accessibility bridge on, and reaches it
+(tests/e2e/desktop_session.py) with Qt's accessibility bridge on, and reaches it
 only through AT-SPI, as Orca does: it walks the tree and checks roles, names,
 descriptions, states and relations, then plays a whole two-player game and a
 whole game in each computer mode by the Action interface alone, dismissing
 every alert through its OK button, and checks that each run ends with exit
 status 0. Every press must return at once, and a press behind an open alert
-must do nothing. Needs at-spi2-core, gir1.2-atspi-2.0 and python3-gi (so
-Debian's /usr/bin/python3) and a session bus of its own (dbus-run-session).
+must do nothing. Runs itself again inside a session bus of its own
+(dbus-run-session), which brings up an accessibility bus of its own. Needs
+dbus-daemon, at-spi2-core, gir1.2-atspi-2.0 and python3-gi (so Debian's
+/usr/bin/python3).
 """
 
 import os
+import shutil
+import subprocess
 import sys
+import tempfile
 import time
 import warnings
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-sys.path.insert(0, os.path.join(REPO, "tools"))
+sys.path.insert(0, os.path.join(REPO, "tests", "e2e"))
 
 try:
     import gi
 
     gi.require_version("Atspi", "2.0")
-    from gi.repository import Atspi
+    from gi.repository import Atspi, GLib
 except (ImportError, ValueError) as missing:  # --list needs none of it
     Atspi, MISSING = None, missing
 
@@ -36,15 +41,18 @@ from desktop_session import wait_until as wait_long  # noqa: E402
 
 PRESS_LIMIT = 0.3  # seconds a press may take to return
 if Atspi is not None:
-    # A call that gets no answer within half a second fails the test instead of hanging it.
-    Atspi.set_timeout(500, 500)
     warnings.simplefilter("ignore", DeprecationWarning)
     R, S = Atspi.Role, Atspi.StateType
 
 
 def wait_until(condition, timeout, what):
-    # Short polls: each step of play takes Qt's 0.1 s button press and little more.
-    return wait_long(condition, timeout, what, interval=0.01)
+    """Polls briefly (each step of play takes Qt's 0.1 s button press and little more), and
+    lets libatspi take in the bus's news first: which programs came and went."""
+    def dispatched():
+        while GLib.MainContext.default().iteration(False):
+            pass
+        return condition()
+    return wait_long(dispatched, timeout, what, interval=0.01)
 
 
 def children(node):
@@ -86,8 +94,14 @@ class Run:
     """One run of the program, seen and played through AT-SPI only."""
 
     def __init__(self, desktop, binary):
+        # The accessibility bus and its registry come up with the first question asked, which
+        # may take seconds on a busy machine; after that a call that gets no answer within half
+        # a second fails the test instead of hanging it.
+        Atspi.set_timeout(10000, 10000)
+        Atspi.get_desktop(0).get_child_count()
         self.process = desktop.start([binary], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.app = wait_until(self._find_application, 10, "the program on the bus")
+        Atspi.set_timeout(500, 500)
         # Every read asks the program, so nothing stale comes from libatspi's cache.
         self.app.set_cache_mask(Atspi.Cache.NONE)
         self.frame = wait_until(lambda: next((w for w in children(self.app)
@@ -106,7 +120,7 @@ class Run:
             try:
                 if app.get_process_id() == self.process.pid:
                     return app
-            except gi.repository.GLib.Error:  # a program on its way out
+            except GLib.Error:  # a program on its way out
                 pass
         return None
 
@@ -299,6 +313,21 @@ GAMES = {"two_players": two_players, "computer_opens": computer_opens,
          "person_opens": person_opens}
 
 
+SESSION_MARK = "DEZUZO_ATSPI_SESSION"
+
+
+def in_own_session(arguments):
+    """Runs this test again in a session bus of its own. The accessibility bus keeps its socket
+    in XDG_RUNTIME_DIR, so that is private too: runs side by side would share one bus."""
+    folder = tempfile.mkdtemp(prefix="dezuzo-atspi-")
+    try:
+        env = dict(os.environ, XDG_RUNTIME_DIR=folder, **{SESSION_MARK: "1"})
+        command = ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__)]
+        return subprocess.run(command + arguments, env=env, check=False).returncode
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 def main():
     arguments = sys.argv[1:]
     if arguments == ["--list"]:
@@ -311,6 +340,8 @@ def main():
         print("AT-SPI is missing (%s): needs gir1.2-atspi-2.0 and python3-gi, run by Debian's "
               "/usr/bin/python3" % MISSING, file=sys.stderr)
         return 1
+    if os.environ.get(SESSION_MARK) is None:
+        return in_own_session(arguments)
     binary = os.path.abspath(arguments[0])
     names = arguments[1:] or list(GAMES)
     failed = 0
