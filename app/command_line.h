@@ -16,6 +16,7 @@ struct OwnOption {
 inline constexpr OwnOption kOwnOptions[] = {
     {"--help", "show this help and exit"},
     {"--version", "show the program's name and version and exit"},
+    {"--keyboard", "play the cards from the keyboard too (on by itself with a screen reader)"},
 };
 
 // What the arguments asked for. Qt's own options are let through for QApplication.

@@ -44,6 +44,7 @@ int main(int argc, char* argv[]) {
   QApplication::setFont(dezuzo::JapaneseFont(9));
   dezuzo::LoadQtJapaneseTexts();
   dezuzo::Form1 window;
+  if (commandLine.Has("--keyboard")) window.EnableKeyboardPlay();
   window.show();
   return application.exec();
 }

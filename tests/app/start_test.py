@@ -98,6 +98,7 @@ def running_starts(fonts_conf):
          ["-platform", "offscreen", "-style", "Fusion"], {}, []),
         ("Qt's options written with two dashes", ["--platform", "offscreen", "--reverse"], {},
          []),
+        ("--keyboard", ["--keyboard"], {"QT_QPA_PLATFORM": "offscreen"}, []),
         ("no Japanese face installed", [], {"QT_QPA_PLATFORM": "offscreen",
                                             "FONTCONFIG_FILE": fonts_conf}, [NO_JAPANESE_FACE]),
     ]
