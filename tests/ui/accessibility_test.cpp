@@ -139,7 +139,7 @@ TEST_F(Accessibility, APressBehindAModalWindowDoesNothingLikeAClickThere) {
   box.setWindowModality(Qt::ApplicationModal);
   box.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-  for (const char* control : {"Image1_0", "Command1"}) Press(At(control));
+  for (const char* control : {"Image1_0", "Command1"}) Press(At(QLatin1String(control)));
   ClickWidget(Card(1));
   QTest::qWait(300);
   EXPECT_EQ(ReadBoard(form_), (BoardView{"先手", "", {}}));
