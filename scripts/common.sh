@@ -6,8 +6,8 @@
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
   libxcb1-dev fonts-ipafont-gothic)
 
-# The tests' own tools.
-TEST_PACKAGES=(libgtest-dev python3)
+# The tests' own tools, and the second compiler that builds the rules.
+TEST_PACKAGES=(libgtest-dev python3 clang)
 
 # What the program's real windows are seen through: an X server of its own with a window
 # manager, Debian's Python with python-xlib for mouse, keyboard, screenshots and window lists,

@@ -21,6 +21,10 @@ ctest --preset "$normal" -j"$(nproc)"
 # report and never fail the test command.
 "$ROOT/scripts/bench.sh" --preset "$normal" --runs 3
 
+# The rules and their tests once more with Clang, warnings as errors.
+build_preset clang-rules
+ctest --preset clang-rules -j"$(nproc)"
+
 # Any sanitizer report fails the run; this suite's summary is the command's last word.
 build_preset "$sanitize"
 ctest --preset "$sanitize" -j"$(nproc)"
