@@ -77,7 +77,8 @@ QString Describe(const QString& fatal) {
     const QString what = WhatFailed(attempt);
     if (!failed.contains(what)) failed.append(what);
     missing = missing || !attempt.installed;
-    missingWayland = missingWayland || (!attempt.installed && attempt.plugin.startsWith("wayland"));
+    missingWayland = missingWayland ||
+                     (!attempt.installed && attempt.plugin.startsWith(QLatin1String("wayland")));
   }
   if (failed.isEmpty()) failed.append(QStringLiteral("Qt found no window system"));
 
