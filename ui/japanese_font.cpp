@@ -40,15 +40,12 @@ bool WritesEveryKind(const QStringList& families) {
 WindowFaces ChooseFaces() {
   // Gothic (sans-serif) faces first: the windows are drawn in a gothic face. Proportional ones
   // before the fixed-pitch IPAGothic, which would stretch the texts.
-  // Only installed ones: a missing face in the list costs Qt a search for a substitute.
-  const QString preferred[] = {QStringLiteral("ＭＳ Ｐゴシック"),  QStringLiteral("IPAPGothic"),
-                               QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
-                               QStringLiteral("TakaoPGothic"),     QStringLiteral("IPAGothic")};
   WindowFaces faces;
-  for (const QString& family : preferred) {
-    if (QFontDatabase::hasFamily(family)) faces.families.append(family);
-  }
-  for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese)) {
+  faces.families = {QStringLiteral("ＭＳ Ｐゴシック"),  QStringLiteral("IPAPGothic"),
+                    QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
+                    QStringLiteral("TakaoPGothic"),     QStringLiteral("IPAGothic")};
+  const QStringList installed = QFontDatabase::families(QFontDatabase::Japanese);
+  for (const QString& family : installed) {
     if (!faces.families.contains(family)) faces.families.append(family);
   }
   faces.complete = WritesEveryKind(faces.families);

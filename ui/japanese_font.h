@@ -6,8 +6,7 @@
 namespace dezuzo {
 
 // The windows' face "ＭＳ Ｐゴシック" at the given size. Where it is missing, the metric-compatible
-// IPAPGothic stands in, and after it any installed face that can write Japanese; the font
-// names installed faces only. Meant for the
+// IPAPGothic stands in, and after it any installed face that can write Japanese. Meant for the
 // program's own texts: with one of the first two faces, characters the face lacks are not
 // looked for in other faces.
 QFont JapaneseFont(qreal pointSize, bool bold = false, bool italic = false);

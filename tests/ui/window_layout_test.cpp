@@ -200,13 +200,7 @@ TEST_F(WindowLayout, EveryControlHasItsPlaceSizeFontAndText) {
     EXPECT_EQ(font.bold(), row.bold);
     EXPECT_EQ(font.italic(), row.italic);
     EXPECT_TRUE(IsWindowFace(font)) << QFontInfo(font).family().toStdString();
-    // The windows' own face first where it is installed, and no face that is not.
-    if (QFontDatabase::hasFamily(QStringLiteral("ＭＳ Ｐゴシック"))) {
-      EXPECT_EQ(font.families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
-    }
-    for (const QString& family : font.families()) {
-      EXPECT_TRUE(QFontDatabase::hasFamily(family)) << family.toStdString();
-    }
+    EXPECT_EQ(font.families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
     // The count box, which the user types into, may take characters from other faces.
     if (QLatin1String(row.name) != QLatin1String("Text1")) {
       EXPECT_TRUE(DoesNotMerge(font));
