@@ -7,8 +7,9 @@ Reads the files with its own small PNG and ICO decoders (independent of
 the writers in tools/picture_files.py), checks sizes, palettes, the one
 transparent entry, where the figures reach, their commonest colours and
 the icon's images, then redraws everything into a temporary folder twice
-and requires the same bytes as the files in the repo. Prints one line per
-failed check and exits with status 1 if any failed.
+and requires the same pictures as the files in the repo: the same decoded
+palettes, alpha and indices, whatever bytes zlib packs them into. Prints
+one line per failed check and exits with status 1 if any failed.
 """
 
 import collections
@@ -272,17 +273,25 @@ def check_icon():
                % (name, size, " scaled x4" if scale > 1 else ""))
 
 
+def decoded(path):
+    """What a picture file shows, without how it is compressed: a PNG's size, format, palette,
+    alpha and rows of indices (zlib builds may pack the same rows into other bytes); an icon's
+    images, which are stored uncompressed."""
+    if path.endswith(".ico"):
+        return read_ico(path)
+    png = Png(path)
+    return (png.width, png.height, png.depth, png.colour_type, png.interlace, png.palette,
+            png.alpha, png.rows)
+
+
 def check_reproducible():
     with tempfile.TemporaryDirectory() as first, tempfile.TemporaryDirectory() as second:
         for out in (first, second):
             subprocess.run([sys.executable, os.path.join(TOOLS, "draw_pictures.py"), out], check=True)
         for name in FILES:
-            drawn = []
-            for folder in (PICTURES, first, second):
-                with open(os.path.join(folder, name), "rb") as f:
-                    drawn.append(f.read())
-            kept, once, twice = drawn
-            expect(once == twice, name + ": two runs of tools/draw_pictures.py give different bytes")
+            kept, once, twice = (decoded(os.path.join(folder, name))
+                                 for folder in (PICTURES, first, second))
+            expect(once == twice, name + ": two runs of tools/draw_pictures.py draw different pictures")
             expect(once == kept, name + ": differs from what tools/draw_pictures.py draws")
         expect(sorted(os.listdir(first)) == sorted(FILES), "the generator writes other files than "
                + ", ".join(FILES))
