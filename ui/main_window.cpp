@@ -183,8 +183,14 @@ void Form1::BuildKeyboardPlay() {
   // F10 opens the first menu, as on the desktops the program runs on; Alt works through Qt.
   auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
   menuKey->setObjectName(QStringLiteral("menuKey"));
-  connect(menuKey, &QShortcut::activated, this,
-          [this] { menuBar()->setActiveAction(menuBar()->actions().value(0)); });
+  connect(menuKey, &QShortcut::activated, this, [this] {
+    // Open with its first entry highlighted, as Alt and then Down opens it.
+    QAction* first = menuBar()->actions().value(0);
+    menuBar()->setActiveAction(first);
+    if (QMenu* menu = first != nullptr ? first->menu() : nullptr) {
+      menu->setActiveAction(menu->actions().value(0));
+    }
+  });
 }
 
 void Form1::EnableKeyboardPlay() { keyboardPlay_->Enable(); }

@@ -27,6 +27,8 @@ import time
 import traceback
 
 from desktop_session import Desktop
+from keyboard_scenarios import (focus_without_keyboard_play, keyboard_about_dialog,
+                                keyboard_computer_game, keyboard_two_players)
 from play_scenarios import (closing_ends_the_program, computer_opens,
                             losing_card_ends_the_program, start_position,
                             three_flips_pass_the_turn)
@@ -46,6 +48,10 @@ SCENARIOS = {scenario.run.__name__: scenario for scenario in (
     Scenario(losing_card_ends_the_program),
     Scenario(closing_ends_the_program),
     Scenario(high_dpi, (1600, 1200)),
+    Scenario(keyboard_two_players),
+    Scenario(keyboard_computer_game),
+    Scenario(keyboard_about_dialog),
+    Scenario(focus_without_keyboard_play),
 )}
 
 

@@ -49,10 +49,10 @@ def picture(name, background, scale=1):
 class Game:
     """One run of the program on the desktop, from its first window to its end."""
 
-    def __init__(self, desktop, binary, scale=1, **env):
+    def __init__(self, desktop, binary, scale=1, arguments=(), **env):
         self.desktop = desktop
         self.scale = scale
-        self.process = desktop.start([binary], **env)
+        self.process = desktop.start([binary, *arguments], **env)
         self.window = wait_until(lambda: self._main_window(), 20, "the game window to appear")
         wait_until(lambda: desktop.active_window() == self.window, 10,
                    "the game window to be active")

@@ -1,0 +1,150 @@
+"""Scenarios of play by the keyboard alone: whole games with --keyboard, the menus and the About
+dialog by keys, and the window's own focus rule without it. Where the focus is comes from the
+screen: the caret in the count box, the mark on a card (a card that shows neither its front nor
+the flipped face), a message box that Space on the pass button brings."""
+
+import time
+
+from desktop_session import wait_until
+from game_screen import ABOUT_TITLE, LOSING_CARD, Game, picture
+from screen_checks import board_state, card_pictures, expect_board, text1_marks
+
+
+def marked_cards(game, pictures):
+    """The cards that show the focus mark: neither their front nor the flipped face (the
+    losing card: not its own picture)."""
+    shot = game.desktop.screenshot()
+    marked = [c for c, s in board_state(game, *pictures, shot).items() if s is None]
+    losing = picture("losing.png", game.background(shot))
+    return marked + ([11] if game.look(LOSING_CARD, shot) != losing else [])
+
+
+def expect_focus_on(check, game, pictures, card, what):
+    try:
+        wait_until(lambda: marked_cards(game, pictures) == [card], 5, what)
+    except AssertionError:
+        raise AssertionError("%s: marked cards %r" % (what, marked_cards(game, pictures))) \
+            from None
+    check.note("%s: the focus mark on card %d alone" % (what, card))
+
+
+def keys(game, *names):
+    game.desktop.key(*names)
+
+
+def answer(game, count):
+    """Dismisses the next `count` message boxes with Return, the focus back in the window."""
+    for _ in range(count):
+        game.dismiss_message()
+    wait_until(lambda: game.desktop.active_window() == game.window, 5, "the window active again")
+
+
+def keyboard_two_players(check, desktop, binary):
+    game = Game(desktop, binary, arguments=("--keyboard",))
+    desktop.park_mouse()
+    pictures = card_pictures(game)
+    check.expect(marked_cards(game, pictures) == [], "a card is marked at the start")
+    keys(game, "Tab")
+    time.sleep(0.3)
+    check.expect(marked_cards(game, pictures) == [], "Tab from the count box reached a card")
+    check.note("--keyboard: the start shows no mark; the first Tab goes to 次の人へ, not a card")
+    keys(game, "Tab")
+    expect_focus_on(check, game, pictures, 0, "the second Tab")
+    keys(game, "space")
+    expect_focus_on(check, game, pictures, 1, "Space turned card 0")
+    check.save("focus-mark")
+    keys(game, "Right")
+    expect_focus_on(check, game, pictures, 2, "Right")
+    keys(game, "Return")
+    expect_focus_on(check, game, pictures, 3, "Return turned card 2")
+    keys(game, "Down")
+    expect_focus_on(check, game, pictures, 7, "Down")
+    keys(game, "space")
+    answer(game, 1)
+    check.note("the third card by Space brought the message, dismissed by Return")
+    expect_focus_on(check, game, pictures, 8, "after the message the focus")
+    keys(game, "Left")
+    expect_focus_on(check, game, pictures, 6, "Left over the turned card 7")
+    keys(game, "space")
+    expect_focus_on(check, game, pictures, 8, "Space turned card 6")
+    keys(game, "Up")
+    expect_focus_on(check, game, pictures, 4, "Up to the nearest face-up card of the row above")
+    for _ in range(3):
+        keys(game, "Down")
+    keys(game, "Right", "Right", "Right")
+    expect_focus_on(check, game, pictures, 11, "the arrows reach the losing card")
+    expect_board(check, game, {0, 2, 6, 7}, pictures)
+    keys(game, "space")
+    game.wait_for_message()
+    keys(game, "Return")
+    status = game.wait_for_end(3)
+    check.expect(status == 0, "exit status %d" % status)
+    check.note("Space on the losing card, Return on its message: exit status 0")
+
+
+def keyboard_computer_game(check, desktop, binary):
+    game = Game(desktop, binary, arguments=("--keyboard",))
+    desktop.park_mouse()
+    pictures = card_pictures(game)
+    before = set(game.windows())
+    keys(game, "F10")
+    wait_until(lambda: set(game.windows()) - before, 5, "F10 to open the game menu")
+    keys(game, "Down", "Return")  # the first entry is highlighted: Down reaches the second
+    answer(game, 2)
+    expect_board(check, game, {0, 1, 2}, pictures)
+    check.note("F10, Down, Return chose １人であそぶ(後手): two messages, cards 0 to 2 turned")
+    keys(game, "Tab", "Tab")
+    expect_focus_on(check, game, pictures, 3, "two Tabs from the count box")
+    keys(game, "space", "space", "space")
+    answer(game, 2)
+    check.note("three cards by Space passed the turn: the computer's two messages")
+    expect_focus_on(check, game, pictures, 7, "after the computer turned the focused card 6")
+    state = board_state(game, *pictures, desktop.screenshot())
+    check.expect(state == {c: "flipped" if c < 7 else None if c == 7 else "front"
+                           for c in range(11)}, "board %r" % state)
+    check.note("cards 0 to 6 show the flipped face, 8 to 10 the front, pixel for pixel")
+    for _ in range(5):
+        keys(game, "Right")
+    expect_focus_on(check, game, pictures, 11, "Right to the losing card")
+    keys(game, "Return")
+    game.wait_for_message()
+    keys(game, "Return")
+    status = game.wait_for_end(3)
+    check.expect(status == 0, "exit status %d" % status)
+    check.note("Return on the losing card, Return on its message: exit status 0")
+
+
+def keyboard_about_dialog(check, desktop, binary):
+    game = Game(desktop, binary, arguments=("--keyboard",))
+    keys(game, "F10", "Right", "Return")
+    about = wait_until(lambda: game.windows(ABOUT_TITLE), 5, "the About dialog")[0]
+    wait_until(lambda: desktop.active_window() == about, 5, "the About dialog to be active")
+    check.note("F10, Right, Return opened the About dialog")
+    keys(game, "Escape")
+    wait_until(lambda: not game.windows(ABOUT_TITLE), 5, "Escape to close the About dialog")
+    check.note("Escape closed it")
+
+
+def focus_without_keyboard_play(check, desktop, binary):
+    game = Game(desktop, binary)
+    desktop.park_mouse()
+    pictures = card_pictures(game)
+    for step in ("Tab", "Tab"):
+        keys(game, step)
+        time.sleep(0.3)
+        check.expect(marked_cards(game, pictures) == [], "%s gave a card the focus" % step)
+    # Back in the count box: a digit typed shows there.
+    keys(game, "7")
+    wait_until(lambda: len(text1_marks(game)) > 2, 5, "the digit in the count box")
+    keys(game, "Tab", "space")
+    game.dismiss_message()
+    check.note("Tab, Tab came back to the count box (a typed digit shows there), a third Tab "
+               "and Space pressed 次の人へ; no card was ever marked")
+    for _ in range(12):
+        keys(game, "Tab")
+        check.expect(marked_cards(game, pictures) == [], "Tab gave a card the focus")
+    before = set(game.windows())
+    keys(game, "Alt_L", "Down")
+    wait_until(lambda: set(game.windows()) - before, 5, "Alt and Down to open the game menu")
+    keys(game, "Escape", "Escape")
+    check.note("Alt then Down opened the game menu; Escape closed it")
