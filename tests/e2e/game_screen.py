@@ -8,6 +8,7 @@ desktop's windows.
 """
 
 import os
+import time
 
 from desktop_session import Picture, Rect, wait_until
 
@@ -27,7 +28,11 @@ IMAGE2 = Rect(376, 128, 64, 64)
 COMMAND1 = Rect(272, 32, 81, 33)
 TEXT1 = Rect(224, 32, 33, 33)
 LABEL2 = Rect(16, 40, 49, 25)  # Frame1 at 8, 8 holds the label at 8, 32
-BACKGROUND_SPOT = (4, 96)  # between the status frame and the first row of cards
+BACKGROUND_SPOT = (4, 96)
+# The client area but the count box, where the caret blinks.
+STILL_PARTS = (Rect(0, 0, CLIENT_SIZE[0], TEXT1.y), Rect(0, TEXT1.y, TEXT1.x, TEXT1.height),
+               Rect(TEXT1.right, TEXT1.y, CLIENT_SIZE[0] - TEXT1.right, TEXT1.height),
+               Rect(0, TEXT1.bottom, CLIENT_SIZE[0], CLIENT_SIZE[1] - TEXT1.bottom))  # between the status frame and the first row of cards
 
 # Menu titles along the menu bar, as distances from the window's left edge.
 MENUS = {"ｹﾞｰﾑ": (20, 3), "ﾍﾙﾌﾟ": (58, 1)}  # x, number of entries
@@ -59,6 +64,17 @@ class Game:
         own = desktop.geometry(self.window)
         self.menu_height = own.height - CLIENT_SIZE[1] * scale
         self.client_origin = (own.x, own.y + self.menu_height)
+        # At a scale of 2 the first frame can show the texts larger for some 70 ms.
+        wait_until(self._settled, 5, "the window to show the same twice, 0.1 s apart")
+
+    def _settled(self):
+        """Whether the window looks the same as 0.1 s ago, but for the caret in the count box."""
+        def still_parts():
+            shot = self.desktop.screenshot()
+            return [self.look(rect, shot) for rect in STILL_PARTS]
+        before = still_parts()
+        time.sleep(0.1)
+        return still_parts() == before
 
     def _main_window(self):
         if self.process.poll() is not None:
