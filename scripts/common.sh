@@ -10,9 +10,9 @@ BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-tran
 TEST_PACKAGES=(libgtest-dev python3 clang)
 
 # What the program's real windows are seen through: an X server of its own with a window
-# manager, Debian's Python with python-xlib for mouse, keyboard, screenshots and window lists,
-# and ImageMagick for picture files.
-DESKTOP_PACKAGES=(xvfb openbox python3 python3-xlib imagemagick)
+# manager, or with weston as a Wayland compositor in it, Debian's Python with python-xlib for
+# mouse, keyboard, screenshots and window lists, and ImageMagick for picture files.
+DESKTOP_PACKAGES=(xvfb openbox weston python3 python3-xlib imagemagick)
 
 # What a screen reader reaches the program through: the accessibility bus on a session bus of
 # its own, and Debian's Python bindings of its client library.

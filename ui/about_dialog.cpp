@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "ui/accessibility.h"
+#include "ui/close_only_title_bar.h"
 #include "ui/close_only_window.h"
 #include "ui/japanese_font.h"
 #include "ui/line_break_label.h"
@@ -57,15 +58,21 @@ FrmVer::FrmVer(QWidget* parent)
   setObjectName(QStringLiteral("FrmVer"));
   setWindowIcon(ProgramIcon());
   setFont(JapaneseFont(9.75));
-  setFixedSize(kClientSize);
+  // Where the platform's decorations would offer minimise and maximise, the dialog draws its
+  // own title bar over the client area.
+  const int titleBar = CloseOnlyTitleBar::Needed() ? CloseOnlyTitleBar::kHeight : 0;
+  // Qt drops the frameless hint while any title bar hint is set.
+  if (titleBar != 0) setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  const QSize size = kClientSize + QSize(0, titleBar);
+  setFixedSize(size);
   // The frame is not known before the window manager has framed the window: the client
   // area starts centred, and CentreFrame() centres the whole window once it is framed.
-  setGeometry(
-      QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kClientSize, AvailableScreen()));
+  setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, AvailableScreen()));
+  if (titleBar != 0) new CloseOnlyTitleBar(*this);
 
-  SetUpLabel(lblTitle_, "lblTitle", kTitleRect);
+  SetUpLabel(lblTitle_, "lblTitle", kTitleRect.translated(0, titleBar));
   lblTitle_->setFont(JapaneseFont(14.25, true, true));
-  SetUpLabel(lblMessage_, "lblMessage", kMessageRect);
+  SetUpLabel(lblMessage_, "lblMessage", kMessageRect.translated(0, titleBar));
 
   // Escape closes the dialog, as it closes dialogs everywhere.
   auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);

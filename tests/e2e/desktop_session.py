@@ -269,6 +269,10 @@ class Desktop:
         self.processes.append(process)
         return process
 
+    def written(self, command, stream):
+        """What a program started here has written to "out" or "err" so far."""
+        return self._log("%s.%s" % (os.path.basename(command), stream))
+
     # Eyes.
 
     def screenshot(self):

@@ -33,6 +33,8 @@ from play_scenarios import (closing_ends_the_program, computer_opens,
                             losing_card_ends_the_program, start_position,
                             three_flips_pass_the_turn)
 from screen_checks import Check
+from wayland_scenarios import wayland_about_dialog, wayland_losing_card, wayland_play
+from weston_session import WestonDesktop
 from window_scenarios import about_dialog, high_dpi, message_box_title, widened_window
 
 # What a scenario runs on: the screen's size and the kind of desktop session.
@@ -52,6 +54,9 @@ SCENARIOS = {scenario.run.__name__: scenario for scenario in (
     Scenario(keyboard_computer_game),
     Scenario(keyboard_about_dialog),
     Scenario(focus_without_keyboard_play),
+    Scenario(wayland_play, session=WestonDesktop),
+    Scenario(wayland_about_dialog, session=WestonDesktop),
+    Scenario(wayland_losing_card, session=WestonDesktop),
 )}
 
 

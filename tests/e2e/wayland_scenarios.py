@@ -1,0 +1,159 @@
+"""Scenarios on Wayland: the program on weston (weston_session.py) through Qt's wayland
+platform, with the window decorations that Qt draws itself."""
+
+import time
+
+from desktop_session import Rect, wait_until
+from game_screen import (ABOUT_TITLE, CLIENT_SIZE, IMAGE2, LOSING_CARD, MENUS, TITLE, Game,
+                         card_place, picture)
+from screen_checks import card_pictures, expect_board
+
+
+class WaylandGame(Game):
+    """One run of the program on weston: its windows are weston's views, not X windows."""
+
+    def __init__(self, desktop, binary):
+        self.desktop = desktop
+        self.scale = 1
+        self.process = desktop.start([binary])
+        view = wait_until(lambda: self._main_view(), 20, "the game window to appear")
+        self.window = view.surface
+        # The view's opaque part is the window's own: the menu bar over the client area.
+        self.contents = view.contents
+        self.menu_height = view.contents.height - CLIENT_SIZE[1]
+        self.client_origin = (view.contents.x, view.contents.y + self.menu_height)
+
+    def _main_view(self):
+        if self.process.poll() is not None:
+            raise AssertionError("the program ended with status %d before showing its window"
+                                 % self.process.returncode)
+        views = self.desktop.toplevels(self.process.pid, TITLE)
+        return views[0] if len(views) == 1 and views[0].contents else None
+
+    def open_menu(self, title):
+        x, _ = MENUS[title]
+        self.desktop.click(self.contents.x + x, self.contents.y + self.menu_height // 2)
+        popup = wait_until(lambda: [v for v in self.desktop.views() if v.role == "xdg_popup"
+                                    and v.pid == self.process.pid], 5,
+                           "the menu " + title + " to drop down")
+        return popup[0].area
+
+    def windows(self, name=None):
+        return [view.surface for view in self.desktop.toplevels(self.process.pid, name)]
+
+    def view(self, surface):
+        views = [v for v in self.desktop.toplevels(self.process.pid) if v.surface == surface]
+        return views[0] if views else None
+
+    def wait_for_message(self):
+        box = wait_until(lambda: self.message_boxes(), 10, "a message box titled " + TITLE)
+        if len(box) != 1:
+            raise AssertionError("%d message boxes open at once" % len(box))
+        time.sleep(0.3)  # weston gives it the keyboard once it is shown
+        return box[0]
+
+
+def dark_columns(crop):
+    return sorted({x for x, _, p in crop.pixels() if sum(p) < 300})
+
+
+def wayland_play(check, desktop, binary):
+    game = WaylandGame(desktop, binary)
+    desktop.park_mouse()
+    check.note("weston shows the window's contents %r: %d px wide, a menu bar %d px high "
+               "over a client area of %d x %d" % (tuple(game.contents), game.contents.width,
+                                                  game.menu_height, game.contents.width,
+                                                  game.contents.height - game.menu_height))
+    check.expect(game.contents.width == CLIENT_SIZE[0] and 10 <= game.menu_height <= 60,
+                 "client area should be 369 x 374 below a menu bar")
+    pictures = card_pictures(game)
+    background = game.background()
+    losing = picture("losing.png", background)
+    check.expect(game.look(LOSING_CARD) == losing, "losing card differs from losing.png")
+    expect_board(check, game, set(), pictures)
+    check.expect(game.on_screen(IMAGE2).x >= game.contents.right,
+                 "Image2's place lies inside the window")
+    check.note("background #%02X%02X%02X; every card in its place pixel for pixel, the losing "
+               "card's bottom 3 px above the client area's 374th row" % background)
+
+    for card in (0, 1, 4):
+        game.click_card(card)
+    box = game.wait_for_message()
+    area = game.view(box).area
+    check.note("three clicks on cards 0, 1 and 4: a message box %r over the game window" %
+               (tuple(area),))
+    # While the box is open the board takes no click.
+    free = [c for c in range(5, 11) if not _overlaps(game.on_screen(card_place(c)), area)]
+    check.expect(free, "the box covers every card")
+    game.click_card(free[0])
+    time.sleep(0.3)
+    check.expect(box in game.windows(), "the box closed on a click on the board")
+    desktop.key("Return")
+    wait_until(lambda: box not in game.windows(), 5, "Return to dismiss the box")
+    desktop.park_mouse()
+    time.sleep(0.2)
+    expect_board(check, game, {0, 1, 4}, pictures)
+    check.note("a click on card %d while the box was open did nothing; Return dismissed the "
+               "box" % free[0])
+    check.save("after-turn", game.contents)
+
+
+def _overlaps(a, b):
+    return a.x < b.right and b.x < a.right and a.y < b.bottom and b.y < a.bottom
+
+
+def wayland_about_dialog(check, desktop, binary):
+    game = WaylandGame(desktop, binary)
+    game.choose("ﾍﾙﾌﾟ", 0)
+    view = wait_until(lambda: desktop.toplevels(game.process.pid, ABOUT_TITLE), 10,
+                      "the About dialog")[0]
+    desktop.park_mouse()
+    time.sleep(0.3)
+    shot = desktop.screenshot()
+    check.note("\"%s\": view %r, its own contents %r" % (ABOUT_TITLE, tuple(view.area),
+                                                      tuple(view.contents)))
+    check.save("about", view.area)
+    # The title bar is the band above the dialog's 110 px of client area, whoever draws it.
+    area, contents = view.area, view.contents
+    bar = Rect(area.x, area.y, area.width, contents.bottom - 110 - area.y)
+    check.expect(area == contents, "Qt's decorations frame the dialog: %r around %r"
+                 % (tuple(area), tuple(contents)))
+    marks = dark_columns(shot.crop(bar))
+    check.note("no decoration of Qt's around the dialog; its own title bar %d px high, dark "
+               "columns %s" % (bar.height, _spans(marks)))
+    # The close button stands at the right end, 8 px in, as Qt's own would; nothing stands
+    # between the title and it (Qt's minimise and maximise buttons would, 5 and 28 px left).
+    close = [x for x in marks if area.width - 26 <= x < area.width - 8]
+    check.expect(close, "no close button")
+    before = [x for x in marks if x < close[0]]
+    check.expect(before and close[0] - before[-1] >= 10,
+                 "marks right before the close button at %s" % _spans(before[-5:]))
+    desktop.click(bar.x + (close[0] + close[-1]) // 2, bar.y + bar.height // 2)
+    wait_until(lambda: not desktop.toplevels(game.process.pid, ABOUT_TITLE), 5,
+               "the close button to close the dialog")
+    check.expect(game.process.poll() is None, "the program ended")
+    check.note("a click on the cross closed the dialog; the game runs on")
+
+
+def _spans(columns):
+    spans, start = [], None
+    for i, x in enumerate(columns):
+        if start is None:
+            start = x
+        if i + 1 == len(columns) or columns[i + 1] != x + 1:
+            spans.append("%d-%d" % (start, x))
+            start = None
+    return ", ".join(spans) or "none"
+
+
+def wayland_losing_card(check, desktop, binary):
+    game = WaylandGame(desktop, binary)
+    game.click_card(11)
+    game.wait_for_message()
+    desktop.key("Return")
+    status = game.wait_for_end(5)
+    stderr = desktop.written(binary, "err")
+    check.note("the losing card, then Return: exit status %d, %d bytes on stderr"
+               % (status, len(stderr)))
+    check.expect(status == 0, "exit status %d" % status)
+    check.expect(stderr == "", "stderr: " + stderr)

@@ -1,0 +1,71 @@
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "form_probe.h"
+#include "ui/close_only_title_bar.h"
+#include "ui/japanese_font.h"
+#include "ui/pictures.h"
+
+namespace dezuzo::test {
+namespace {
+
+// The title bar that the About dialog draws where the platform's decorations would offer
+// minimise and maximise: the icon, the whole title, and one button, which closes the window.
+TEST(CloseOnlyTitleBar, ShowsIconTitleAndOnlyACloseButton) {
+  EXPECT_FALSE(CloseOnlyTitleBar::Needed()) << "not on the offscreen platform";
+  auto window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
+  window->setFont(JapaneseFont(9.75));
+  window->setWindowIcon(ProgramIcon());
+  window->setWindowTitle(QStringLiteral("DEZuzoのバージョン情報"));
+  window->setFixedSize(238, 140);
+  auto* bar = new CloseOnlyTitleBar(*window);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+
+  EXPECT_EQ(bar->geometry(), QRect(0, 0, 238, 30));
+  const QList<QAbstractButton*> buttons = bar->findChildren<QAbstractButton*>();
+  ASSERT_EQ(buttons.size(), 1) << "no minimise or maximise button";
+  EXPECT_EQ(buttons.front(), bar->closeButton());
+  EXPECT_EQ(bar->closeButton()->geometry(), QRect(238 - 8 - 18, 6, 18, 18));
+  EXPECT_EQ(bar->closeButton()->focusPolicy(), Qt::NoFocus);
+
+  // Ink: the icon from 8 px, the title after it, the cross at the right; the title ends
+  // well before the cross, so it was not cut short.
+  const QImage shown = bar->grab().toImage();
+  const QRgb face = shown.pixel(0, 0);
+  QList<int> columns;
+  for (int x = 0; x < shown.width(); ++x) {
+    for (int y = 0; y < shown.height(); ++y) {
+      if (shown.pixel(x, y) != face) {
+        columns.append(x);
+        break;
+      }
+    }
+  }
+  ASSERT_FALSE(columns.isEmpty());
+  EXPECT_TRUE(columns.front() >= 8 && columns.front() < 8 + 22)
+      << "the icon at " << columns.front();
+  const QList<int> title = [&] {
+    QList<int> inside;
+    for (int x : columns) {
+      if (x >= 8 + 22 && x < bar->closeButton()->x()) inside.append(x);
+    }
+    return inside;
+  }();
+  ASSERT_FALSE(title.isEmpty());
+  const int titleWidth = QFontMetrics(window->font()).horizontalAdvance(window->windowTitle());
+  EXPECT_GE(title.back() - title.front() + 3, titleWidth - 3) << "the whole title is drawn";
+
+  ClickWidget(bar->closeButton());
+  EXPECT_FALSE(window->isVisible()) << "the cross closes the window";
+}
+
+}  // namespace
+}  // namespace dezuzo::test

@@ -1,0 +1,37 @@
+#ifndef DEZUZO_UI_CLOSE_ONLY_TITLE_BAR_H
+#define DEZUZO_UI_CLOSE_ONLY_TITLE_BAR_H
+
+#include <QWidget>
+
+class QAbstractButton;
+
+namespace dezuzo {
+
+// A title bar that a frameless window draws itself: the window's icon, its title and a close
+// button, nothing else. For the platforms whose decorations always offer minimise and
+// maximise (Qt's own on Wayland). Dragging it does not move the window.
+class CloseOnlyTitleBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kHeight = 30;
+
+  // Lies across the top of the window, which it closes.
+  explicit CloseOnlyTitleBar(QWidget& window);
+
+  // Whether windows on this platform need their own title bar to show only a close button.
+  static bool Needed();
+
+  QAbstractButton* closeButton() const { return closeButton_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QAbstractButton* closeButton_;
+};
+
+}  // namespace dezuzo
+
+#endif  // DEZUZO_UI_CLOSE_ONLY_TITLE_BAR_H
