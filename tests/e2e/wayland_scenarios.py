@@ -34,7 +34,7 @@ class WaylandGame(Game):
         x, _ = MENUS[title]
         self.desktop.click(self.contents.x + x, self.contents.y + self.menu_height // 2)
         popup = wait_until(lambda: [v for v in self.desktop.views() if v.role == "xdg_popup"
-                                    and v.pid == self.process.pid], 5,
+                                    and v.pid == self.process.pid and v.area.width > 0], 5,
                            "the menu " + title + " to drop down")
         return popup[0].area
 

@@ -12,7 +12,6 @@ from screen_checks import (card_pictures, dark_extent, expect_board, no_new_wind
 
 def about_dialog(check, desktop, binary):
     game = Game(desktop, binary)
-    pictures = card_pictures(game)
     screen_centre = (desktop.size[0] // 2, desktop.size[1] // 2)
 
     def dialogs():
@@ -34,6 +33,8 @@ def about_dialog(check, desktop, binary):
 
     game.choose("ﾍﾙﾌﾟ", 0)
     dialog, rect, centre = expect_one_centred()
+    # Taken once the game window is surely drawn: a slow start may still show black.
+    pictures = card_pictures(game)
     check.note("\"%s\" %#x: one window, %d x %d at %d,%d in the frame %r, whose centre "
                "%.1f,%.1f is the screen's" % (ABOUT_TITLE, dialog, rect.width, rect.height,
                                               rect.x, rect.y, tuple(desktop.frame(dialog)),
@@ -64,21 +65,26 @@ def about_dialog(check, desktop, binary):
     # undoes the minimise at once and stays where it was.
     frame = desktop.frame(dialog)
     desktop.click(frame.right - 38, frame.y + 9)  # openbox's minimise button
-    time.sleep(0.5)
-    check.expect(dialogs() == [dialog], "the dialog stayed minimised")
-    state = desktop.atoms(dialog, "_NET_WM_STATE")
-    check.expect("_NET_WM_STATE_HIDDEN" not in state, "the dialog is hidden: %r" % state)
-    check.expect(desktop.geometry(dialog) == rect, "the dialog moved to %r"
-                 % (desktop.geometry(dialog),))
+
+    def shown_again():
+        return (dialogs() == [dialog] and desktop.geometry(dialog) == rect
+                and "_NET_WM_STATE_HIDDEN" not in desktop.atoms(dialog, "_NET_WM_STATE")
+                and desktop.active_window() == dialog)
+
+    started = time.monotonic()
+    wait_until(shown_again, 5, "the dialog to come back from its minimise button")
+    after_button = time.monotonic() - started
     desktop.iconify(dialog)
-    time.sleep(0.5)
-    check.expect(dialogs() == [dialog] and "_NET_WM_STATE_HIDDEN" not in desktop.atoms(
-        dialog, "_NET_WM_STATE"), "the dialog stayed minimised after WM_CHANGE_STATE")
-    check.note("its minimise button, and a minimise request to openbox: 0.5 s later the dialog "
-               "shows again at %r, _NET_WM_STATE %r" % (tuple(rect), state))
+    started = time.monotonic()
+    time.sleep(0.2)
+    wait_until(shown_again, 5, "the dialog to come back from a minimise request")
+    check.note("its minimise button, and a minimise request to openbox: the dialog shows "
+               "again, active, at %r (%.2f s and %.2f s later)"
+               % (tuple(rect), after_button, time.monotonic() - started))
 
     game.click_card(8)
     wait_for_picture(game, card_place(8), pictures[1], "card 8 turned with the dialog open")
+
     check.note("with the dialog open a click on card 8 turned it over; the game window came "
                "to the front")
 
