@@ -6,10 +6,13 @@ set(CPACK_PACKAGE_VERSION "${DEZuzo_VERSION}")
 set(CPACK_PACKAGE_VENDOR "DEZuzo developers")
 set(CPACK_PACKAGE_CONTACT "DEZuzo developers <dezuzo@developers.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "octopus card game: whoever touches the blue octopus loses")
+# Each line goes into the package's description after one space, which must stay under 80
+# columns.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-       "Twelve octopus cards lie on the table, eleven red ones and one blue. Two sides take\n"
-       "turns turning over one to three red cards; whoever touches the blue octopus loses.\n"
-       "Two people play at one window, or one person against the computer. Japanese texts.")
+       "Twelve octopus cards lie on the table, eleven red ones and one blue.\n"
+       "Two sides take turns turning over red cards, up to three a turn, or\n"
+       "pass; whoever touches the blue octopus loses. Two people play at one\n"
+       "window, or one person against the computer. The texts are Japanese.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""`cmake --install` lays the program out as a desktop expects it.
+"""`cmake --install` lays the program out as a desktop expects it, with its documents.
 
     install_test.py BUILD_DIR APP_ID
 
@@ -27,16 +27,30 @@ def png_size(path):
     return struct.unpack(">II", header[16:24])
 
 
+def files_under(folder):
+    return sorted(os.path.relpath(os.path.join(where, name), folder)
+                  for where, _, names in os.walk(folder) for name in names)
+
+
 def main():
     build, app_id = sys.argv[1], sys.argv[2]
     checks = Checks()
     expect = checks.expect
 
+    # Under Debian's system prefixes the program goes where Debian puts games.
+    for system_prefix in ("/usr", "/usr/local"):
+        with tempfile.TemporaryDirectory() as staging:
+            subprocess.run(["cmake", "--install", build, "--prefix", system_prefix], check=True,
+                           stdout=subprocess.DEVNULL, env=dict(os.environ, DESTDIR=staging))
+            files = files_under(staging + system_prefix)
+            expected = installed_files(app_id, "games")
+            expect(files == expected, "installed under %s: %r, expected %r"
+                   % (system_prefix, files, expected))
+
     with tempfile.TemporaryDirectory() as prefix:
         subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True,
                        stdout=subprocess.DEVNULL)
-        files = sorted(os.path.relpath(os.path.join(folder, name), prefix)
-                       for folder, _, names in os.walk(prefix) for name in names)
+        files = files_under(prefix)
         icons = icon_paths()
         expected = installed_files(app_id)
         print("installed: " + ", ".join(files))

@@ -8,10 +8,13 @@ def icon_paths():
     return ["share/icons/hicolor/%dx%d/apps/dezuzo.png" % (s, s) for s in ICON_SIZES]
 
 
-def installed_files(app_id):
-    """Every file an install puts under its prefix, sorted."""
-    return sorted(["bin/dezuzo", "share/applications/%s.desktop" % app_id,
-                   "share/metainfo/%s.metainfo.xml" % app_id] + icon_paths())
+def installed_files(app_id, program_dir="bin"):
+    """Every file an install puts under its prefix, sorted; the program goes to games/ under
+    Debian's system prefixes and to bin/ under any other."""
+    return sorted(["%s/dezuzo" % program_dir, "share/applications/%s.desktop" % app_id,
+                   "share/metainfo/%s.metainfo.xml" % app_id, "share/doc/dezuzo/copyright",
+                   "share/doc/dezuzo/changelog.gz", "share/man/man6/dezuzo.6.gz"]
+                  + icon_paths())
 
 
 class Checks:

@@ -1,15 +1,16 @@
 #!/usr/bin/python3
 """The Debian package: its Depends, its files, and its program on a desktop.
 
-    package_test.py CPACK_CONFIG APP_ID E2E_TEST
+    package_test.py CPACK_CONFIG APP_ID VERSION E2E_TEST
 
 Builds the .deb with CPack into a temporary folder, reads its Depends and
 file list with dpkg-deb, unpacks it with dpkg-deb -x and runs one scenario
-of the end-to-end test against the unpacked usr/bin/dezuzo: the start, which
+of the end-to-end test against the unpacked usr/games/dezuzo: the start, which
 shows that the package brings the pictures, the font and the platform
 plugin that its window needs. The build tree's program runs every scenario.
 """
 
+import gzip
 import os
 import re
 import subprocess
@@ -25,7 +26,7 @@ START_SCENARIO = "start_position"
 
 
 def main():
-    config, app_id, e2e_test = sys.argv[1:4]
+    config, app_id, version, e2e_test = sys.argv[1:5]
     checks = Checks()
     expect = checks.expect
 
@@ -37,6 +38,10 @@ def main():
                "packages built: %r" % packages)
         deb = os.path.join(folder, packages[0])
         print("package: " + packages[0])
+        control_version = subprocess.run(["dpkg-deb", "-f", deb, "Version"], check=True,
+                                         capture_output=True, text=True).stdout.strip()
+        expect(control_version == version,
+               "the package's version %r is not the project's %r" % (control_version, version))
 
         depends = subprocess.run(["dpkg-deb", "-f", deb, "Depends"], check=True,
                                  capture_output=True, text=True).stdout.strip()
@@ -51,16 +56,21 @@ def main():
         listing = subprocess.run(["dpkg-deb", "-c", deb], check=True, capture_output=True,
                                  text=True).stdout
         files = sorted(line.split()[-1] for line in listing.splitlines() if line.startswith("-"))
-        expected = ["./usr/" + name for name in installed_files(app_id)]
+        expected = ["./usr/" + name for name in installed_files(app_id, "games")]
         print("files: " + ", ".join(files))
         expect(files == expected, "package files %r, expected %r" % (files, expected))
-        binary_line = [line for line in listing.splitlines() if line.endswith("/usr/bin/dezuzo")]
+        binary_line = [line for line in listing.splitlines() if line.endswith("/usr/games/dezuzo")]
         expect(binary_line and binary_line[0].startswith("-rwxr-xr-x root/root"),
                "the program's mode and owner: %r" % binary_line)
 
         root = os.path.join(folder, "root")
         subprocess.run(["dpkg-deb", "-x", deb, root], check=True)
-        program = os.path.join(root, "usr", "bin", "dezuzo")
+        # The newest entry of the changelog is this version.
+        with gzip.open(os.path.join(root, "usr/share/doc/dezuzo/changelog.gz"), "rt") as f:
+            newest = f.readline()
+        expect(newest.startswith("dezuzo (%s) " % version),
+               "the changelog's newest entry %r is not version %s" % (newest, version))
+        program = os.path.join(root, "usr", "games", "dezuzo")
         print("end-to-end start of the unpacked program:", flush=True)
         played = subprocess.run([sys.executable, e2e_test, program, START_SCENARIO, "--shots",
                                  os.path.join(os.getcwd(), "package-shots")])
