@@ -133,10 +133,11 @@ void PrintTable(const std::vector<Program*>& programs) {
   }
 }
 
+// Where a ratio lies against its goal, as a figure: the benchmark reports, it never judges.
 std::string Verdict(double ratio, double goal) {
   char text[64];
-  if (ratio <= goal) return "met";
-  std::snprintf(text, sizeof text, "missed by %.1f %%", (ratio / goal - 1) * 100);
+  if (ratio <= goal) return "within";
+  std::snprintf(text, sizeof text, "%.1f %% above", (ratio / goal - 1) * 100);
   return text;
 }
 

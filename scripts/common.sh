@@ -18,9 +18,13 @@ DESKTOP_PACKAGES=(xvfb openbox weston python3 python3-xlib imagemagick)
 # its own, and Debian's Python bindings of its client library.
 ACCESSIBILITY_PACKAGES=(dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi)
 
-# The desktop's validators of the entry and the metainfo, what CPack needs for the Debian
-# package (dpkg-shlibdeps, and file to tell the program among the files), and its checker.
-PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev file lintian)
+# What CPack needs for the Debian package: dpkg-shlibdeps, and file to tell the program among
+# the files.
+PACKAGING_PACKAGES=(dpkg-dev file)
+
+# The judges of what a desktop and Debian get: the validators of the desktop entry and the
+# metainfo, and Debian's package checker.
+PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream lintian)
 
 # The benchmark's X server and session bus, the X damage events by which it sees a first frame,
 # and the locales it measures in.

@@ -13,7 +13,8 @@ case "${1:-}" in
 esac
 
 need_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" \
-  "${ACCESSIBILITY_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}" "${BENCH_PACKAGES[@]}"
+  "${ACCESSIBILITY_PACKAGES[@]}" "${PACKAGING_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}" \
+  "${BENCH_PACKAGES[@]}"
 build_preset "$normal"
 ctest --preset "$normal" -j"$(nproc)"
 
