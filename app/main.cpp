@@ -7,6 +7,7 @@
 #include "app/display_check.h"
 #include "app/japanese_face_check.h"
 #include "app/start_failure.h"
+#include "game/clock_random_source.h"
 #include "ui/japanese_font.h"
 #include "ui/main_window.h"
 #include "ui/qt_japanese_texts.h"
@@ -43,7 +44,8 @@ int main(int argc, char* argv[]) {
   // face only to be given the Japanese one: that costs start-up time and memory.
   QApplication::setFont(dezuzo::JapaneseFont(9));
   dezuzo::LoadQtJapaneseTexts();
-  dezuzo::Form1 window;
+  dezuzo::ClockRandomSource random;
+  dezuzo::Form1 window(random);
   if (commandLine.Has("--keyboard")) window.EnableKeyboardPlay();
   window.show();
   return application.exec();

@@ -74,7 +74,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, const Q
 
 }  // namespace
 
-Form1::Form1(QWidget* parent) : QMainWindow(parent), match_{MatchState{}, *this, random_} {
+Form1::Form1(QWidget* parent) : Form1(ownRandom_, parent) {}
+
+Form1::Form1(RandomSource& random, QWidget* parent)
+    : QMainWindow(parent), match_{MatchState{}, *this, random} {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("DEZuzo"));
   setWindowIcon(ProgramIcon());

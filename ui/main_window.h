@@ -26,7 +26,10 @@ class Form1 : public QMainWindow, public GameWindow {
   Q_OBJECT
 
  public:
+  // The computer draws from a clock-seeded source of the window's own.
   explicit Form1(QWidget* parent = nullptr);
+  // The computer draws from `random`, which must outlive the window.
+  explicit Form1(RandomSource& random, QWidget* parent = nullptr);
 
   void SetTurnLabel(const std::string& text) override;
   std::string GetTurnLabel() const override;
@@ -45,7 +48,7 @@ class Form1 : public QMainWindow, public GameWindow {
   void BuildCards(QWidget* client);
   void BuildKeyboardPlay();
 
-  ClockRandomSource random_;
+  ClockRandomSource ownRandom_;
   Match match_;
   QLabel* label2_ = nullptr;
   QLineEdit* text1_ = nullptr;
