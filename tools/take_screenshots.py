@@ -3,17 +3,24 @@
 
     /usr/bin/python3 tools/take_screenshots.py DEZUZO [FOLDER]
 
-Plays the given dezuzo binary on the same private X desktop as the
-end-to-end test (Xvfb with openbox, tests/e2e/desktop_session.py) and saves,
-as PNGs without time stamps (FOLDER defaults to docs/):
+Plays the given dezuzo binary on the same private desktops as the
+end-to-end test (Xvfb with openbox, tests/e2e/desktop_session.py, and
+weston on Wayland, tests/e2e/weston_session.py) and saves, as PNGs without
+time stamps (FOLDER defaults to docs/):
 
-    start.png        the window as it opens, the caret in the count box
-    message-box.png  three cards turned over and the turn's message in front
-    about.png        the About dialog in front of the board
+    start.png          the window as it opens, the caret in the count box
+    message-box.png    three cards turned over and the turn's message in front
+    about.png          the About dialog in front of the board
+    wayland.png        on weston: the window as it opens, in Qt's own decorations
+    wayland-about.png  on weston: the About dialog
+
+weston places each window where it likes, so the Wayland pictures show one
+window each.
 """
 
 import os
 import sys
+import time
 
 # The desktop and the game window as the end-to-end test drives them.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
@@ -21,6 +28,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(
 
 from desktop_session import Desktop, wait_until  # noqa: E402
 from game_screen import ABOUT_TITLE, REPO, TEXT1, Game, card_place, picture  # noqa: E402
+from wayland_scenarios import WaylandGame  # noqa: E402
+from weston_session import WestonDesktop  # noqa: E402
 
 
 def caret_shown(game):
@@ -63,6 +72,19 @@ def main():
         dialog = wait_until(lambda: game.windows(ABOUT_TITLE), 10, "the About dialog")[0]
         wait_until(lambda: desktop.active_window() == dialog, 5, "the dialog to be active")
         save(desktop, "about.png", desktop.frame(dialog).union(frame))
+
+    with WestonDesktop() as desktop:
+        game = WaylandGame(desktop, binary)
+        desktop.park_mouse()
+        wait_until(lambda: caret_shown(game), 5, "the caret")
+        save(desktop, "wayland.png", game.view(game.window).area)
+
+        game.choose("ﾍﾙﾌﾟ", 0)
+        desktop.park_mouse()
+        dialog = wait_until(lambda: desktop.toplevels(game.process.pid, ABOUT_TITLE), 10,
+                            "the About dialog")[0]
+        time.sleep(0.3)  # drawn in full
+        save(desktop, "wayland-about.png", dialog.area)
     return 0
 
 

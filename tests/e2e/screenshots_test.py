@@ -16,7 +16,7 @@ import tempfile
 from desktop_session import Picture
 from game_screen import REPO
 
-NAMES = ("start.png", "message-box.png", "about.png")
+NAMES = ("start.png", "message-box.png", "about.png", "wayland.png", "wayland-about.png")
 
 
 def main():
