@@ -44,8 +44,13 @@ WindowFaces ChooseFaces() {
   faces.families = {QStringLiteral("ＭＳ Ｐゴシック"),  QStringLiteral("IPAPGothic"),
                     QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
                     QStringLiteral("TakaoPGothic"),     QStringLiteral("IPAGothic")};
-  const QStringList installed = QFontDatabase::families(QFontDatabase::Japanese);
-  for (const QString& family : installed) {
+  // The list starts with an installed face: for a missing first face Qt would search for a
+  // substitute. Qt stops at the first face it finds, so the faces after it are never looked
+  // for, and checking them too would cost more than it saves.
+  while (!faces.families.isEmpty() && !QFontDatabase::hasFamily(faces.families.first())) {
+    faces.families.removeFirst();
+  }
+  for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese)) {
     if (!faces.families.contains(family)) faces.families.append(family);
   }
   faces.complete = WritesEveryKind(faces.families);

@@ -6,9 +6,10 @@
 namespace dezuzo {
 
 // The windows' face "ＭＳ Ｐゴシック" at the given size. Where it is missing, the metric-compatible
-// IPAPGothic stands in, and after it any installed face that can write Japanese. Meant for the
-// program's own texts: with one of the first two faces, characters the face lacks are not
-// looked for in other faces.
+// IPAPGothic stands in, and after it any installed face that can write Japanese; the font's
+// first family is always an installed one. Meant for the program's own texts: where the face
+// holds every kind of character the windows write, characters it lacks are not looked for in
+// other faces.
 QFont JapaneseFont(qreal pointSize, bool bold = false, bool italic = false);
 
 // The same face for a box the user types into: characters it lacks come from other faces.

@@ -200,7 +200,13 @@ TEST_F(WindowLayout, EveryControlHasItsPlaceSizeFontAndText) {
     EXPECT_EQ(font.bold(), row.bold);
     EXPECT_EQ(font.italic(), row.italic);
     EXPECT_TRUE(IsWindowFace(font)) << QFontInfo(font).family().toStdString();
-    EXPECT_EQ(font.families().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
+    // The windows' own face first where it is installed; the first face is always installed,
+    // so Qt never searches for a substitute of a missing one.
+    ASSERT_FALSE(font.families().isEmpty());
+    EXPECT_TRUE(QFontDatabase::hasFamily(font.families().first()));
+    if (QFontDatabase::hasFamily(QStringLiteral("ＭＳ Ｐゴシック"))) {
+      EXPECT_EQ(font.families().first(), QStringLiteral("ＭＳ Ｐゴシック"));
+    }
     // The count box, which the user types into, may take characters from other faces.
     if (QLatin1String(row.name) != QLatin1String("Text1")) {
       EXPECT_TRUE(DoesNotMerge(font));
