@@ -12,12 +12,12 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // As the game window does: its face as the program's default font.
+  QApplication::setFont(dezuzo::JapaneseFont(9));
   QMainWindow window;
   window.setObjectName(QStringLiteral("fontsWindow"));
-  window.setFont(dezuzo::JapaneseFont(9));
   for (const QString& title : {QStringLiteral("ｹﾞｰﾑ"), QStringLiteral("ﾍﾙﾌﾟ")}) {
     QMenu* menu = window.menuBar()->addMenu(title);
-    menu->setFont(window.font());
     menu->addAction(QStringLiteral("Quit"), &application, &QApplication::quit);
   }
 

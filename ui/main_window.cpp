@@ -81,8 +81,11 @@ Form1::Form1(RandomSource& random, QWidget* parent)
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("DEZuzo"));
   setWindowIcon(ProgramIcon());
-  // The window's own face serves the frame caption, the pass button and the menus.
-  setFont(JapaneseFont(9));
+  // The window's face, set here once as the program's default font: the frame caption, the
+  // pass button, the menus and the message boxes take it from there (the last two are windows
+  // of their own and would not inherit it from this one), and every control made after it
+  // starts in it, so none first sets itself up in another face.
+  QApplication::setFont(JapaneseFont(9));
 
   BuildMenus();
   auto* client = new QWidget(this);
@@ -100,10 +103,8 @@ Form1::Form1(RandomSource& random, QWidget* parent)
 }
 
 void Form1::BuildMenus() {
-  // The drop-down menus are windows of their own and do not inherit the window's font.
   auto* mnuGame = new QMenu(QStringLiteral("ｹﾞｰﾑ"), this);
   mnuGame->setObjectName(QStringLiteral("mnuGame"));
-  mnuGame->setFont(font());
   const QString playCaptions[] = {QStringLiteral("１人であそぶ(先手)"),
                                   QStringLiteral("１人であそぶ(後手)"),
                                   QStringLiteral("２人であそぶ")};
@@ -120,7 +121,6 @@ void Form1::BuildMenus() {
 
   auto* mnuHelp = new QMenu(QStringLiteral("ﾍﾙﾌﾟ"), this);
   mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-  mnuHelp->setFont(font());
   QAction* mnuVer = mnuHelp->addAction(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
   mnuVer->setObjectName(QStringLiteral("mnuVer"));
   mnuVer->setMenuRole(QAction::NoRole);

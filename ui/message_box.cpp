@@ -55,7 +55,6 @@ void RunMessageBox(QWidget& owner, const QString& text) {
   QMessageBox box(&owner);
   box.setObjectName(QStringLiteral("messageBox"));
   box.setWindowFlags(kBoxFlags);
-  box.setFont(owner.font());  // a box is a window of its own and inherits no font
   box.setWindowTitle(QStringLiteral("DEZuzo"));
   box.setTextFormat(Qt::PlainText);
   box.setText(text);
