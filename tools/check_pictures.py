@@ -8,8 +8,9 @@ the writers in tools/picture_files.py), checks sizes, palettes, the one
 transparent entry, where the figures reach, their commonest colours and
 the icon's images, then redraws everything into a temporary folder twice
 and requires the same pictures as the files in the repo: the same decoded
-palettes, alpha and indices, whatever bytes zlib packs them into. Prints
-one line per failed check and exits with status 1 if any failed.
+palettes, alpha and indices, whatever bytes zlib packs them into. Runs as
+unittest's tests, every check a subtest, and exits with status 1 if any
+failed.
 """
 
 import collections
@@ -18,6 +19,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import unittest
 import zlib
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
@@ -31,15 +33,6 @@ BLUE = ["00A0FF", "0199F3", "0091E7", "0187D6", "017BC3", "016DAC",
         "005B91", "014C79", "03334F", "72C8FB", "18A7FC"]
 EYE_RED = "4C0404"
 WHITE = "FFFFFF"
-
-failures = []
-
-
-def expect(condition, message):
-    if not condition:
-        failures.append(message)
-    return condition
-
 
 def hexes(colours):
     return ["%02X%02X%02X" % tuple(c) for c in colours]
@@ -110,7 +103,8 @@ def _unpack(data, depth, width):
 
 
 def read_ico(path):
-    """(directory entry, rows of (hex colour, alpha)) for each image."""
+    """(directory entry, rows of (hex colour, alpha), palette, whether every transparent pixel
+    is black in the colour bitmap) for each image."""
     with open(path, "rb") as f:
         data = f.read()
     reserved, kind, count = struct.unpack("<HHH", data[:6])
@@ -135,15 +129,14 @@ def read_ico(path):
         and_stride = ((width + 31) // 32) * 4
         if and_at + and_stride * height != len(body):
             raise ValueError("image %d: size does not match its bitmaps" % n)
-        rows = []
+        rows, clear_black = [], True
         for y in range(height):
             line = height - 1 - y
             xor = _unpack(body[xor_at + line * xor_stride:], depth, width)
             clear = _unpack(body[and_at + line * and_stride:], 1, width)
             rows.append([(palette[i], 0 if c else 255) for i, c in zip(xor, clear)])
-            expect(all(i == 0 for i, c in zip(xor, clear) if c),
-                   "icon.ico image %d: a transparent pixel is not black in the colour bitmap" % n)
-        images.append(((width, height, colours, planes, bits), rows, palette))
+            clear_black = clear_black and all(i == 0 for i, c in zip(xor, clear) if c)
+        images.append(((width, height, colours, planes, bits), rows, palette, clear_black))
     return images
 
 
@@ -157,7 +150,7 @@ def colour_counts(png):
     return collections.Counter(png.palette[i] for row in png.rows for i in row if png.alpha[i])
 
 
-def check_card_picture(name, png, size, entries, transparent, span, body, keys):
+def check_card_picture(expect, name, png, size, entries, transparent, span, body, keys):
     expect((png.width, png.height) == size, "%s: size %dx%d, not %dx%d"
            % (name, png.width, png.height, size[0], size[1]))
     expect(png.colour_type == 3 and png.interlace == 0, name + ": not a plain palette PNG")
@@ -184,14 +177,14 @@ def check_card_picture(name, png, size, entries, transparent, span, body, keys):
     return counts
 
 
-def check_cards():
+def check_cards(expect):
     card = Png(os.path.join(PICTURES, "card.png"))
     flipped = Png(os.path.join(PICTURES, "flipped.png"))
     losing = Png(os.path.join(PICTURES, "losing.png"))
-    check_card_picture("card.png", card, (64, 64), 64, 63, (0, 62, 6, 57), "FF0000", RED)
-    back = check_card_picture("flipped.png", flipped, (64, 64), 64, 63, (1, 62, 6, 57), "FF0000",
+    check_card_picture(expect, "card.png", card, (64, 64), 64, 63, (0, 62, 6, 57), "FF0000", RED)
+    back = check_card_picture(expect, "flipped.png", flipped, (64, 64), 64, 63, (1, 62, 6, 57), "FF0000",
                               [k for k in RED if k != EYE_RED])
-    check_card_picture("losing.png", losing, (64, 53), 32, 31, (0, 63, 0, 52), "00A0FF", BLUE)
+    check_card_picture(expect, "losing.png", losing, (64, 53), 32, 31, (0, 63, 0, 52), "00A0FF", BLUE)
 
     expect(card.palette == flipped.palette and card.alpha == flipped.alpha,
            "card.png and flipped.png do not share one palette")
@@ -231,9 +224,9 @@ VGA16 = ["000000", "800000", "008000", "808000", "000080", "800080", "008080", "
          "808080", "FF0000", "00FF00", "FFFF00", "0000FF", "FF00FF", "00FFFF", "FFFFFF"]
 
 
-def check_icon():
+def check_icon(expect):
     images = read_ico(os.path.join(PICTURES, "icon.ico"))
-    formats = [(w, h, colours, bits) for (w, h, colours, _, bits), _, _ in images]
+    formats = [(w, h, colours, bits) for (w, h, colours, _, bits), *_ in images]
     expect(formats == [(32, 32, 2, 1), (32, 32, 16, 4), (16, 16, 16, 4)],
            "icon.ico: images are %s, not 32x32/2, 32x32/16, 16x16/16 colours" % formats)
     if len(images) != 3:
@@ -241,7 +234,9 @@ def check_icon():
     expect(images[0][2] == ["000000", "FFFFFF"], "icon.ico: the 2-colour image is not black and white")
     expect(images[1][2] == VGA16 and images[2][2] == VGA16,
            "icon.ico: the 16-colour images do not use the standard 16 colours")
-    for n, (_, rows, _) in enumerate(images):
+    for n, (_, rows, _, clear_black) in enumerate(images):
+        expect(clear_black,
+               "icon.ico image %d: a transparent pixel is not black in the colour bitmap" % n)
         corners = [rows[0][0], rows[0][-1], rows[-1][0], rows[-1][-1]]
         expect(all(a == 0 for _, a in corners), "icon.ico image %d: corners are not transparent" % n)
         used = {c for row in rows for c, a in row if a}
@@ -284,7 +279,7 @@ def decoded(path):
             png.alpha, png.rows)
 
 
-def check_reproducible():
+def check_reproducible(expect):
     with tempfile.TemporaryDirectory() as first, tempfile.TemporaryDirectory() as second:
         for out in (first, second):
             subprocess.run([sys.executable, os.path.join(TOOLS, "draw_pictures.py"), out], check=True)
@@ -297,19 +292,22 @@ def check_reproducible():
                + ", ".join(FILES))
 
 
-def main():
-    for check in (check_cards, check_icon, check_reproducible):
-        try:
-            check()
-        except (OSError, ValueError, KeyError, IndexError, struct.error, zlib.error) as error:
-            failures.append("%s: %s" % (check.__name__, error))
-    for failure in failures:
-        print("FAIL", failure)
-    if failures:
-        return 1
-    print("pictures OK")
-    return 0
+class Pictures(unittest.TestCase):
+    """Each check is a subtest: a failing one is reported and the others still run."""
+
+    def expect(self, condition, message):
+        with self.subTest(message):
+            self.assertTrue(condition, message)
+
+    def test_card_pictures(self):
+        check_cards(self.expect)
+
+    def test_icon(self):
+        check_icon(self.expect)
+
+    def test_files_are_what_the_generator_draws(self):
+        check_reproducible(self.expect)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    unittest.main(verbosity=2)

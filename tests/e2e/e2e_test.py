@@ -15,16 +15,15 @@ program's picture files over the window's background colour; texts, which
 no pixel check can read, are compared with crops taken in the same run
 (typed digits in the count box, the turn label at another moment of play).
 
-Prints what each check saw, a PASS or FAIL line per scenario and at the end
-"N passed, N failed". Exits 1 if a scenario failed.
+Each scenario is a test of unittest's; it prints what each check saw, and
+unittest's report follows. Exits 1 if a scenario failed.
 """
 
 import argparse
 import collections
 import os
 import sys
-import time
-import traceback
+import unittest
 
 from desktop_session import Desktop
 from keyboard_scenarios import (focus_without_keyboard_play, keyboard_about_dialog,
@@ -60,6 +59,29 @@ SCENARIOS = {scenario.run.__name__: scenario for scenario in (
 )}
 
 
+class Scenarios(unittest.TestCase):
+    """A test named test_SCENARIO for each scenario, each on a desktop of its own."""
+
+    binary = None
+    shots = "e2e-shots"
+
+    def play(self, name):
+        print(flush=True)  # what the scenario saw starts below unittest's "test_... ..."
+        scenario = SCENARIOS[name]
+        with scenario.session(*scenario.size) as desktop:
+            check = Check(desktop, self.shots, name)
+            try:
+                scenario.run(check, desktop, self.binary)
+            except BaseException:
+                check.save("failure")
+                desktop.print_logs()
+                raise
+
+
+for _name in SCENARIOS:
+    setattr(Scenarios, "test_" + _name, lambda self, name=_name: self.play(name))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("binary", nargs="?")
@@ -72,35 +94,16 @@ def main():
         return 0
     if not args.binary:
         parser.error("the dezuzo binary to test is needed")
-    binary = os.path.abspath(args.binary)
     unknown = [name for name in args.scenarios if name not in SCENARIOS]
     if unknown:
         parser.error("no scenario " + ", ".join(unknown))
 
-    passed, failed = 0, 0
-    print("testing %s" % binary)
-    for name in args.scenarios or list(SCENARIOS):
-        scenario = SCENARIOS[name]
-        print("%s:" % name, flush=True)
-        started = time.monotonic()
-        try:
-            with scenario.session(*scenario.size) as desktop:
-                check = Check(desktop, args.shots, name)
-                try:
-                    scenario.run(check, desktop, binary)
-                except BaseException:
-                    check.save("failure")
-                    desktop.print_logs()
-                    raise
-        except Exception as error:  # every failure is reported, the other scenarios still run
-            failed += 1
-            traceback.print_exc()
-            print("FAIL %s: %s" % (name, error), flush=True)
-        else:
-            passed += 1
-            print("PASS %s (%.1f s)" % (name, time.monotonic() - started), flush=True)
-    print("%d passed, %d failed" % (passed, failed))
-    return 1 if failed else 0
+    Scenarios.binary, Scenarios.shots = os.path.abspath(args.binary), args.shots
+    print("testing %s" % Scenarios.binary, flush=True)
+    tests = unittest.TestSuite(Scenarios("test_" + name)
+                               for name in args.scenarios or list(SCENARIOS))
+    result = unittest.TextTestRunner(stream=sys.stdout, verbosity=2).run(tests)
+    return 0 if result.wasSuccessful() else 1
 
 
 if __name__ == "__main__":
