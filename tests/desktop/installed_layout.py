@@ -1,5 +1,10 @@
-"""What the install and the Debian package tests share: the files a desktop install holds,
-and a list of checks that reports every failure at the end rather than stopping at the first."""
+"""What the install and the Debian package tests share: the files a desktop install holds, the
+package as CPack builds it, and checks that report every failure rather than stop at the first."""
+
+import os
+import subprocess
+import sys
+import unittest
 
 ICON_SIZES = (16, 32, 128)
 
@@ -17,19 +22,28 @@ def installed_files(app_id, program_dir="bin"):
                   + icon_paths())
 
 
-class Checks:
-    def __init__(self):
-        self.failures = []
-        self.count = 0
+def build_package(test, config, folder):
+    """Builds the Debian package into the folder as `cpack` does; gives the one .deb's path."""
+    subprocess.run(["cpack", "--config", config, "-B", folder], check=True,
+                   stdout=subprocess.DEVNULL)
+    packages = [name for name in os.listdir(folder) if name.endswith(".deb")]
+    test.assertEqual(len(packages), 1, "packages built: %r" % packages)
+    print("package: " + packages[0])
+    return os.path.join(folder, packages[0])
+
+
+class LayoutTest(unittest.TestCase):
+    """Each check is a subtest: a failing one is named and the checks after it still run. The
+    command line's arguments, without the program's name, are in `arguments`."""
+
+    arguments = []
 
     def expect(self, condition, text):
-        self.count += 1
-        if not condition:
-            self.failures.append(text)
+        with self.subTest(text):
+            self.assertTrue(condition, text)
 
-    def report(self):
-        """Prints the failures and the tally; returns the exit status."""
-        for failure in self.failures:
-            print("FAIL: " + failure)
-        print("%d passed, %d failed" % (self.count - len(self.failures), len(self.failures)))
-        return 1 if self.failures else 0
+
+def main(count):
+    """Runs the tests of the calling file with the first `count` arguments as theirs."""
+    LayoutTest.arguments, sys.argv[1:] = sys.argv[1:1 + count], sys.argv[1 + count:]
+    unittest.main(module="__main__", verbosity=2)

@@ -13,10 +13,10 @@ comment line above it that gives its reason.
 import os
 import re
 import subprocess
-import sys
 import tempfile
 
-from installed_layout import Checks
+import installed_layout
+from installed_layout import LayoutTest, build_package
 
 OVERRIDES = "usr/share/lintian/overrides/dezuzo"
 
@@ -34,39 +34,34 @@ def overrides_without_reason(text):
     return missing
 
 
-def main():
-    config = sys.argv[1]
-    checks = Checks()
-    expect = checks.expect
+class Lintian(LayoutTest):
+    def test_finds_no_error_and_no_warning(self):
+        config, = self.arguments
+        expect = self.expect
 
-    with tempfile.TemporaryDirectory() as folder:
-        subprocess.run(["cpack", "--config", config, "-B", folder], check=True,
-                       stdout=subprocess.DEVNULL)
-        packages = [name for name in os.listdir(folder) if name.endswith(".deb")]
-        expect(len(packages) == 1, "packages built: %r" % packages)
-        deb = os.path.join(folder, packages[0])
+        with tempfile.TemporaryDirectory() as folder:
+            deb = build_package(self, config, folder)
 
-        result = subprocess.run(["lintian", "--pedantic", "--display-experimental", "--display-info",
-                                 "--show-overrides", deb], capture_output=True, text=True)
-        print("lintian %s, status %d:" % (packages[0], result.returncode))
-        print(result.stdout, end="")
-        tags = result.stdout.splitlines()
-        for tag in tags:
-            expect(not re.match(r"[EW]: ", tag), "lintian: " + tag)
-        expect(result.returncode == 0, "lintian ended with status %d: %s"
-               % (result.returncode, result.stderr.strip()))
+            result = subprocess.run(["lintian", "--pedantic", "--display-experimental",
+                                     "--display-info", "--show-overrides", deb],
+                                    capture_output=True, text=True)
+            print("lintian %s, status %d:" % (os.path.basename(deb), result.returncode))
+            print(result.stdout, end="")
+            tags = result.stdout.splitlines()
+            for tag in tags:
+                expect(not re.match(r"[EW]: ", tag), "lintian: " + tag)
+            expect(result.returncode == 0, "lintian ended with status %d: %s"
+                   % (result.returncode, result.stderr.strip()))
 
-        root = os.path.join(folder, "root")
-        subprocess.run(["dpkg-deb", "-x", deb, root], check=True)
-        overrides = os.path.join(root, OVERRIDES)
-        if os.path.exists(overrides):
-            with open(overrides, encoding="utf-8") as f:
-                for line in overrides_without_reason(f.read()):
-                    expect(False, "override without a reason: " + line)
-        print("overrides: %s" % (OVERRIDES if os.path.exists(overrides) else "none"))
-
-    return checks.report()
+            root = os.path.join(folder, "root")
+            subprocess.run(["dpkg-deb", "-x", deb, root], check=True)
+            overrides = os.path.join(root, OVERRIDES)
+            if os.path.exists(overrides):
+                with open(overrides, encoding="utf-8") as f:
+                    for line in overrides_without_reason(f.read()):
+                        expect(False, "override without a reason: " + line)
+            print("overrides: %s" % (OVERRIDES if os.path.exists(overrides) else "none"))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    installed_layout.main(1)

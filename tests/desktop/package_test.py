@@ -17,7 +17,8 @@ import subprocess
 import sys
 import tempfile
 
-from installed_layout import Checks, installed_files
+import installed_layout
+from installed_layout import LayoutTest, build_package, installed_files
 
 # Found by dpkg-shlibdeps in the program's own links, or named because nothing links them.
 LIBRARIES = ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libxcb1")
@@ -25,59 +26,57 @@ NAMED = ("fonts-ipafont-gothic", "qt6-qpa-plugins", "qt6-wayland", "qt6-translat
 START_SCENARIO = "start_position"
 
 
-def main():
-    config, app_id, version, e2e_test = sys.argv[1:5]
-    checks = Checks()
-    expect = checks.expect
+class DebianPackage(LayoutTest):
+    def test_depends_files_and_the_unpacked_program(self):
+        config, app_id, version, e2e_test = self.arguments
+        expect = self.expect
 
-    with tempfile.TemporaryDirectory() as folder:
-        subprocess.run(["cpack", "--config", config, "-B", folder], check=True,
-                       stdout=subprocess.DEVNULL)
-        packages = [name for name in os.listdir(folder) if name.endswith(".deb")]
-        expect(len(packages) == 1 and re.fullmatch(r"dezuzo_[\d.]+_\w+\.deb", packages[0]),
-               "packages built: %r" % packages)
-        deb = os.path.join(folder, packages[0])
-        print("package: " + packages[0])
-        control_version = subprocess.run(["dpkg-deb", "-f", deb, "Version"], check=True,
-                                         capture_output=True, text=True).stdout.strip()
-        expect(control_version == version,
-               "the package's version %r is not the project's %r" % (control_version, version))
+        with tempfile.TemporaryDirectory() as folder:
+            deb = build_package(self, config, folder)
+            expect(re.fullmatch(r"dezuzo_[\d.]+_\w+\.deb", os.path.basename(deb)),
+                   "package name %s" % os.path.basename(deb))
+            control_version = subprocess.run(["dpkg-deb", "-f", deb, "Version"], check=True,
+                                             capture_output=True, text=True).stdout.strip()
+            expect(control_version == version,
+                   "the package's version %r is not the project's %r"
+                   % (control_version, version))
 
-        depends = subprocess.run(["dpkg-deb", "-f", deb, "Depends"], check=True,
-                                 capture_output=True, text=True).stdout.strip()
-        print("Depends: " + depends)
-        relations = {part.split()[0]: part for part in (p.strip() for p in depends.split(","))}
-        for name in LIBRARIES + NAMED:
-            expect(name in relations, "Depends lacks " + name)
-        for name in ("libqt6core6", "libqt6gui6", "libqt6widgets6"):
-            expect(">=" in relations.get(name, ""),
-                   "%s has no version from the shared library's symbols" % name)
+            depends = subprocess.run(["dpkg-deb", "-f", deb, "Depends"], check=True,
+                                     capture_output=True, text=True).stdout.strip()
+            print("Depends: " + depends)
+            relations = {part.split()[0]: part
+                         for part in (p.strip() for p in depends.split(","))}
+            for name in LIBRARIES + NAMED:
+                expect(name in relations, "Depends lacks " + name)
+            for name in ("libqt6core6", "libqt6gui6", "libqt6widgets6"):
+                expect(">=" in relations.get(name, ""),
+                       "%s has no version from the shared library's symbols" % name)
 
-        listing = subprocess.run(["dpkg-deb", "-c", deb], check=True, capture_output=True,
-                                 text=True).stdout
-        files = sorted(line.split()[-1] for line in listing.splitlines() if line.startswith("-"))
-        expected = ["./usr/" + name for name in installed_files(app_id, "games")]
-        print("files: " + ", ".join(files))
-        expect(files == expected, "package files %r, expected %r" % (files, expected))
-        binary_line = [line for line in listing.splitlines() if line.endswith("/usr/games/dezuzo")]
-        expect(binary_line and binary_line[0].startswith("-rwxr-xr-x root/root"),
-               "the program's mode and owner: %r" % binary_line)
+            listing = subprocess.run(["dpkg-deb", "-c", deb], check=True, capture_output=True,
+                                     text=True).stdout
+            files = sorted(line.split()[-1] for line in listing.splitlines()
+                           if line.startswith("-"))
+            expected = ["./usr/" + name for name in installed_files(app_id, "games")]
+            print("files: " + ", ".join(files))
+            expect(files == expected, "package files %r, expected %r" % (files, expected))
+            binary_line = [line for line in listing.splitlines()
+                           if line.endswith("/usr/games/dezuzo")]
+            expect(binary_line and binary_line[0].startswith("-rwxr-xr-x root/root"),
+                   "the program's mode and owner: %r" % binary_line)
 
-        root = os.path.join(folder, "root")
-        subprocess.run(["dpkg-deb", "-x", deb, root], check=True)
-        # The newest entry of the changelog is this version.
-        with gzip.open(os.path.join(root, "usr/share/doc/dezuzo/changelog.gz"), "rt") as f:
-            newest = f.readline()
-        expect(newest.startswith("dezuzo (%s) " % version),
-               "the changelog's newest entry %r is not version %s" % (newest, version))
-        program = os.path.join(root, "usr", "games", "dezuzo")
-        print("end-to-end start of the unpacked program:", flush=True)
-        played = subprocess.run([sys.executable, e2e_test, program, START_SCENARIO, "--shots",
-                                 os.path.join(os.getcwd(), "package-shots")])
-        expect(played.returncode == 0, "the unpacked program failed the end-to-end test")
-
-    return checks.report()
+            root = os.path.join(folder, "root")
+            subprocess.run(["dpkg-deb", "-x", deb, root], check=True)
+            # The newest entry of the changelog is this version.
+            with gzip.open(os.path.join(root, "usr/share/doc/dezuzo/changelog.gz"), "rt") as f:
+                newest = f.readline()
+            expect(newest.startswith("dezuzo (%s) " % version),
+                   "the changelog's newest entry %r is not version %s" % (newest, version))
+            program = os.path.join(root, "usr", "games", "dezuzo")
+            print("end-to-end start of the unpacked program:", flush=True)
+            played = subprocess.run([sys.executable, e2e_test, program, START_SCENARIO,
+                                     "--shots", os.path.join(os.getcwd(), "package-shots")])
+            expect(played.returncode == 0, "the unpacked program failed the end-to-end test")
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    installed_layout.main(4)
