@@ -18,6 +18,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unittest
 
 DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
                      "QT_QPA_PLATFORM_PLUGIN_PATH", "QT_PLUGIN_PATH")
@@ -128,72 +129,72 @@ def program_in(folder, binary, arguments):
     return [copy] + arguments[1:]
 
 
-def main():
-    scratch = tempfile.mkdtemp(prefix="dezuzo-start-")
-    try:
-        return run_cases(sys.argv[1], sys.argv[2], scratch)
-    finally:
-        shutil.rmtree(scratch, ignore_errors=True)
+class Start(unittest.TestCase):
+    """Each case is a subtest, run in a scratch folder that the class makes and removes."""
 
+    binary = version = None
 
-def run_cases(binary, version, scratch):
-    failures, passed = [], 0
-    runtime = os.path.join(scratch, "runtime")
-    os.mkdir(runtime, 0o700)
-    fonts = os.path.join(scratch, "fonts")
-    os.mkdir(fonts)
-    fonts_conf = os.path.join(scratch, "fonts.conf")
-    with open(fonts_conf, "w") as f:
-        f.write('<?xml version="1.0"?>\n<fontconfig><dir>%s</dir><cachedir>%s</cachedir>'
-                "</fontconfig>\n" % (fonts, os.path.join(scratch, "font-cache")))
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.mkdtemp(prefix="dezuzo-start-")
+        cls.runtime = os.path.join(cls.scratch, "runtime")
+        os.mkdir(cls.runtime, 0o700)
+        fonts = os.path.join(cls.scratch, "fonts")
+        os.mkdir(fonts)
+        cls.fonts_conf = os.path.join(cls.scratch, "fonts.conf")
+        with open(cls.fonts_conf, "w") as f:
+            f.write('<?xml version="1.0"?>\n<fontconfig><dir>%s</dir><cachedir>%s</cachedir>'
+                    "</fontconfig>\n" % (fonts, os.path.join(cls.scratch, "font-cache")))
 
-    for index, (what, arguments, values, status, out, err) in enumerate(
-            failing_starts() + command_line_cases(version)):
-        folder = os.path.join(scratch, "case-%d" % index)
-        os.mkdir(folder)
-        started = time.monotonic()
-        try:
-            result = subprocess.run(program_in(folder, binary, arguments),
-                                    env=environment(runtime, values), cwd=folder,
-                                    stdin=subprocess.DEVNULL, capture_output=True, text=True,
-                                    timeout=10, preexec_fn=allow_core_files)
-        except subprocess.TimeoutExpired:
-            failures.append("%s: still running after 10 s, expected status %d" % (what, status))
-            continue
-        cores = [name for name in os.listdir(folder) if name.startswith("core")]
-        seen = "status %d after %.2f s, stdout %r, stderr %r%s" % (
-            result.returncode, time.monotonic() - started, result.stdout, result.stderr,
-            ", core files %r" % cores if cores else "")
-        print("%s: %s" % (what, seen))
-        if (result.returncode == status and re.search(out, result.stdout, re.S)
-                and re.search(err, result.stderr) and not cores):
-            passed += 1
-        else:
-            failures.append("%s: expected status %d, stdout %r and stderr %r; got %s"
-                            % (what, status, out, err, seen))
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.scratch, ignore_errors=True)
 
-    for what, arguments, values, lines in running_starts(fonts_conf):
-        program = subprocess.Popen([binary] + arguments, env=environment(runtime, values),
-                                   cwd=scratch, stdin=subprocess.DEVNULL,
-                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        time.sleep(1.5)
-        running = program.poll() is None
-        program.terminate()
-        _, err = program.communicate(timeout=10)
-        ours = [text for text in err.splitlines() if text.startswith("dezuzo:")]
-        print("%s: %s after 1.5 s, its own lines %r" % (
-            what, "running" if running else "ended", ours))
-        if running and ours == lines:
-            passed += 1
-        else:
-            failures.append("%s: expected the program running with its own lines %r; "
-                            "stderr %r" % (what, lines, err))
+    def test_ends_with_its_status_and_lines(self):
+        for index, (what, arguments, values, status, out, err) in enumerate(
+                failing_starts() + command_line_cases(self.version)):
+            with self.subTest(what):
+                folder = os.path.join(self.scratch, "case-%d" % index)
+                os.mkdir(folder)
+                started = time.monotonic()
+                try:
+                    result = subprocess.run(program_in(folder, self.binary, arguments),
+                                            env=environment(self.runtime, values), cwd=folder,
+                                            stdin=subprocess.DEVNULL, capture_output=True,
+                                            text=True, timeout=10, preexec_fn=allow_core_files)
+                except subprocess.TimeoutExpired:
+                    self.fail("%s: still running after 10 s, expected status %d" % (what, status))
+                cores = [name for name in os.listdir(folder) if name.startswith("core")]
+                seen = "status %d after %.2f s, stdout %r, stderr %r%s" % (
+                    result.returncode, time.monotonic() - started, result.stdout, result.stderr,
+                    ", core files %r" % cores if cores else "")
+                print("%s: %s" % (what, seen))
+                self.assertTrue(result.returncode == status and re.search(out, result.stdout, re.S)
+                                and re.search(err, result.stderr) and not cores,
+                                "%s: expected status %d, stdout %r and stderr %r; got %s"
+                                % (what, status, out, err, seen))
 
-    for failure in failures:
-        print("FAIL: " + failure)
-    print("%d passed, %d failed" % (passed, len(failures)))
-    return 1 if failures else 0
+    def test_keeps_running_with_a_window(self):
+        for what, arguments, values, lines in running_starts(self.fonts_conf):
+            with self.subTest(what):
+                program = subprocess.Popen([self.binary] + arguments,
+                                           env=environment(self.runtime, values),
+                                           cwd=self.scratch, stdin=subprocess.DEVNULL,
+                                           stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                           text=True)
+                time.sleep(1.5)
+                running = program.poll() is None
+                program.terminate()
+                _, err = program.communicate(timeout=10)
+                ours = [text for text in err.splitlines() if text.startswith("dezuzo:")]
+                print("%s: %s after 1.5 s, its own lines %r" % (
+                    what, "running" if running else "ended", ours))
+                self.assertTrue(running and ours == lines,
+                                "%s: expected the program running with its own lines %r; "
+                                "stderr %r" % (what, lines, err))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    Start.binary, Start.version = sys.argv[1:3]
+    del sys.argv[1:3]
+    unittest.main(verbosity=2)
