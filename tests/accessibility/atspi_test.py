@@ -23,6 +23,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unittest
 import warnings
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -313,6 +314,29 @@ GAMES = {"two_players": two_players, "computer_opens": computer_opens,
          "person_opens": person_opens}
 
 
+class Games(unittest.TestCase):
+    """A test named test_GAME for each game, one after another on one desktop."""
+
+    binary = desktop = None
+
+    def play(self, name):
+        started = time.monotonic()
+        try:
+            run = Run(self.desktop, self.binary)
+            GAMES[name](run)
+            status = run.end()
+            expect(status == 0, "exit status %d" % status)
+        except Exception:
+            self.desktop.print_logs()
+            raise
+        print("heard %s; exit status 0 (%.1f s)"
+              % (" / ".join(run.heard), time.monotonic() - started), flush=True)
+
+
+for _name in GAMES:
+    setattr(Games, "test_" + _name, lambda self, name=_name: self.play(name))
+
+
 SESSION_MARK = "DEZUZO_ATSPI_SESSION"
 
 
@@ -342,26 +366,12 @@ def main():
         return 1
     if os.environ.get(SESSION_MARK) is None:
         return in_own_session(arguments)
-    binary = os.path.abspath(arguments[0])
-    names = arguments[1:] or list(GAMES)
-    failed = 0
+    Games.binary = os.path.abspath(arguments[0])
+    tests = unittest.TestSuite(Games("test_" + name) for name in arguments[1:] or list(GAMES))
     with Desktop() as desktop:
-        for name in names:
-            started = time.monotonic()
-            try:
-                run = Run(desktop, binary)
-                GAMES[name](run)
-                status = run.end()
-                expect(status == 0, "exit status %d" % status)
-            except Exception as error:
-                failed += 1
-                print("FAIL %s: %s" % (name, error), flush=True)
-                desktop.print_logs()
-                continue
-            print("PASS %s: heard %s; exit status 0 (%.1f s)"
-                  % (name, " / ".join(run.heard), time.monotonic() - started), flush=True)
-    print("%d passed, %d failed" % (len(names) - failed, failed))
-    return 1 if failed else 0
+        Games.desktop = desktop
+        result = unittest.TextTestRunner(stream=sys.stdout, verbosity=2).run(tests)
+    return 0 if result.wasSuccessful() else 1
 
 
 if __name__ == "__main__":
