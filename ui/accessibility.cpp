@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
@@ -18,24 +17,10 @@ namespace {
 
 const QString kFormName = QStringLiteral("Form1");
 
-QString CardSide(const QWidget& card) {
-  return card.isEnabled() ? QStringLiteral("表向き") : QStringLiteral("裏返し済み");
-}
+const QString kFaceUp = QStringLiteral("表向き");
+const QString kTurned = QStringLiteral("裏返し済み");
 
-// Keeps a card's description on the side it shows: a card turns over by being disabled.
-class CardSideWatcher : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::EnabledChange) {
-      auto* card = static_cast<QWidget*>(watched);
-      card->setAccessibleDescription(CardSide(*card));
-    }
-    return false;
-  }
-};
+QString CardSide(const QWidget& card) { return card.isEnabled() ? kFaceUp : kTurned; }
 
 // The holder of the turned-over face: a picture, not a control, and out of sight while it lies
 // beyond the window's edge.
@@ -107,12 +92,10 @@ void InstallAccessibleInterfaces() {
 void DescribeForAccessibility(QWidget& form) {
   InstallAccessibleInterfaces();
 
-  auto* sideWatcher = new CardSideWatcher(&form);
   for (int index = 0; index <= 10; ++index) {
     if (auto* card = form.findChild<QWidget*>(QStringLiteral("Image1_%1").arg(index))) {
       card->setAccessibleName(QStringLiteral("カード %1").arg(index + 1));
       card->setAccessibleDescription(CardSide(*card));
-      card->installEventFilter(sideWatcher);
     }
   }
   Describe(form, QStringLiteral("Image3_11"), QStringLiteral("負けのカード"),
@@ -134,6 +117,8 @@ void DescribeForAccessibility(QWidget& form) {
   Describe(form, QStringLiteral("Label2"), QString(), QStringLiteral("いまカードをめくる人"));
   if (auto* label2 = form.findChild<QLabel*>(QStringLiteral("Label2"))) NameTurnLabel(*label2);
 }
+
+void DescribeTurnedCard(QWidget& card) { card.setAccessibleDescription(kTurned); }
 
 void NameTurnLabel(QLabel& label2) {
   label2.setAccessibleName(QStringLiteral("手番 ") + label2.text());

@@ -19,6 +19,10 @@ void DescribeForAccessibility(QWidget& form);
 // is first shown; calling it again does nothing.
 void InstallAccessibleInterfaces();
 
+// Describes an ordinary card as turned over. Call it just before the card is disabled: a screen
+// reader hears the change only while the card still has the focus, which a disabled card loses.
+void DescribeTurnedCard(QWidget& card);
+
 // Names the turn label after the side it shows ("手番 後手"); run after every change of its text.
 void NameTurnLabel(QLabel& label2);
 

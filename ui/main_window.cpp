@@ -213,6 +213,7 @@ void Form1::FlipCard(CardIndex card) {
   if (!IsOrdinaryCard(card)) return;
   PictureBox* image1 = image1_[static_cast<std::size_t>(card)];
   image1->setPicture(image2_->picture());
+  if (image1->isEnabled()) DescribeTurnedCard(*image1);
   image1->setEnabled(false);
 }
 
