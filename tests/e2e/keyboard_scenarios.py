@@ -10,6 +10,17 @@ from game_screen import ABOUT_TITLE, LOSING_CARD, Game, picture
 from screen_checks import board_state, card_pictures, expect_board, text1_marks
 
 
+def drawn_board(game):
+    """Waits until the window shows every card face up and unmarked (a slow start may not have
+    drawn it yet) and returns the two card pictures over its background."""
+    def drawn():
+        pictures = card_pictures(game)
+        shot = game.desktop.screenshot()
+        board = board_state(game, *pictures, shot)
+        return pictures if set(board.values()) == {"front"} else None
+    return wait_until(drawn, 10, "the board drawn with every card face up and no mark")
+
+
 def marked_cards(game, pictures):
     """The cards that show the focus mark: neither their front nor the flipped face (the
     losing card: not its own picture)."""
@@ -42,7 +53,7 @@ def answer(game, count):
 def keyboard_two_players(check, desktop, binary):
     game = Game(desktop, binary, arguments=("--keyboard",))
     desktop.park_mouse()
-    pictures = card_pictures(game)
+    pictures = drawn_board(game)
     check.expect(marked_cards(game, pictures) == [], "a card is marked at the start")
     keys(game, "Tab")
     time.sleep(0.3)
@@ -85,7 +96,7 @@ def keyboard_two_players(check, desktop, binary):
 def keyboard_computer_game(check, desktop, binary):
     game = Game(desktop, binary, arguments=("--keyboard",))
     desktop.park_mouse()
-    pictures = card_pictures(game)
+    pictures = drawn_board(game)
     before = set(game.windows())
     keys(game, "F10")
     wait_until(lambda: set(game.windows()) - before, 5, "F10 to open the game menu")
@@ -128,7 +139,7 @@ def keyboard_about_dialog(check, desktop, binary):
 def focus_without_keyboard_play(check, desktop, binary):
     game = Game(desktop, binary)
     desktop.park_mouse()
-    pictures = card_pictures(game)
+    pictures = drawn_board(game)
     for step in ("Tab", "Tab"):
         keys(game, step)
         time.sleep(0.3)
