@@ -168,19 +168,28 @@ class Desktop:
         self.display = None
         self.x = None
 
+    # What another kind of session changes: the programs it needs, what it is called, the name
+    # of its folder (which only its owner can read) and what it starts once the X server runs.
+    NEEDS = ("Xvfb", "openbox")
+    KIND = "desktop"
+    FOLDER = "dezuzo-desktop-"
+
     def __enter__(self):
-        for tool in ("Xvfb", "openbox"):
+        for tool in self.NEEDS:
             if shutil.which(tool) is None:
-                raise RuntimeError("%s is missing: the desktop needs it" % tool)
-        self.folder = tempfile.mkdtemp(prefix="dezuzo-desktop-")
+                raise RuntimeError("%s is missing: the %s needs it" % (tool, self.KIND))
+        self.folder = tempfile.mkdtemp(prefix=self.FOLDER)
         try:
             self._start_server()
             self._connect()
-            self._start_window_manager()
+            self._start_session()
         except BaseException:
             self.__exit__(None, None, None)
             raise
         return self
+
+    def _start_session(self):
+        self._start_window_manager()
 
     def __exit__(self, *exc):
         if self.x is not None:

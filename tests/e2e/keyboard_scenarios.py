@@ -50,6 +50,23 @@ def answer(game, count):
     wait_until(lambda: game.desktop.active_window() == game.window, 5, "the window active again")
 
 
+def focus_moves(check, game, pictures, moves):
+    """Each move: a key, the card that must then show the focus mark, and what is checked."""
+    for key, card, what in moves:
+        keys(game, key)
+        expect_focus_on(check, game, pictures, card, what)
+
+
+def lose_by_key(check, game, key, name):
+    """The key on the focused losing card, then Return on its message: the program ends, 0."""
+    keys(game, key)
+    game.wait_for_message()
+    keys(game, "Return")
+    status = game.wait_for_end(3)
+    check.expect(status == 0, "exit status %d" % status)
+    check.note("%s on the losing card, Return on its message: exit status 0" % name)
+
+
 def keyboard_two_players(check, desktop, binary):
     game = Game(desktop, binary, arguments=("--keyboard",))
     desktop.park_mouse()
@@ -59,38 +76,24 @@ def keyboard_two_players(check, desktop, binary):
     time.sleep(0.3)
     check.expect(marked_cards(game, pictures) == [], "Tab from the count box reached a card")
     check.note("--keyboard: the start shows no mark; the first Tab goes to 次の人へ, not a card")
-    keys(game, "Tab")
-    expect_focus_on(check, game, pictures, 0, "the second Tab")
-    keys(game, "space")
-    expect_focus_on(check, game, pictures, 1, "Space turned card 0")
+    moves = (("Tab", 0, "the second Tab"), ("space", 1, "Space turned card 0"))
+    focus_moves(check, game, pictures, moves)
     check.save("focus-mark")
-    keys(game, "Right")
-    expect_focus_on(check, game, pictures, 2, "Right")
-    keys(game, "Return")
-    expect_focus_on(check, game, pictures, 3, "Return turned card 2")
-    keys(game, "Down")
-    expect_focus_on(check, game, pictures, 7, "Down")
+    moves = (("Right", 2, "Right"), ("Return", 3, "Return turned card 2"), ("Down", 7, "Down"))
+    focus_moves(check, game, pictures, moves)
     keys(game, "space")
     answer(game, 1)
     check.note("the third card by Space brought the message, dismissed by Return")
     expect_focus_on(check, game, pictures, 8, "after the message the focus")
-    keys(game, "Left")
-    expect_focus_on(check, game, pictures, 6, "Left over the turned card 7")
-    keys(game, "space")
-    expect_focus_on(check, game, pictures, 8, "Space turned card 6")
-    keys(game, "Up")
-    expect_focus_on(check, game, pictures, 4, "Up to the nearest face-up card of the row above")
+    moves = (("Left", 6, "Left over the turned card 7"), ("space", 8, "Space turned card 6"),
+             ("Up", 4, "Up to the nearest face-up card of the row above"))
+    focus_moves(check, game, pictures, moves)
     for _ in range(3):
         keys(game, "Down")
     keys(game, "Right", "Right", "Right")
     expect_focus_on(check, game, pictures, 11, "the arrows reach the losing card")
     expect_board(check, game, {0, 2, 6, 7}, pictures)
-    keys(game, "space")
-    game.wait_for_message()
-    keys(game, "Return")
-    status = game.wait_for_end(3)
-    check.expect(status == 0, "exit status %d" % status)
-    check.note("Space on the losing card, Return on its message: exit status 0")
+    lose_by_key(check, game, "space", "Space")
 
 
 def keyboard_computer_game(check, desktop, binary):
@@ -117,12 +120,7 @@ def keyboard_computer_game(check, desktop, binary):
     for _ in range(5):
         keys(game, "Right")
     expect_focus_on(check, game, pictures, 11, "Right to the losing card")
-    keys(game, "Return")
-    game.wait_for_message()
-    keys(game, "Return")
-    status = game.wait_for_end(3)
-    check.expect(status == 0, "exit status %d" % status)
-    check.note("Return on the losing card, Return on its message: exit status 0")
+    lose_by_key(check, game, "Return", "Return")
 
 
 def keyboard_about_dialog(check, desktop, binary):

@@ -14,9 +14,7 @@ packages weston and qt6-wayland, with those of desktop_session.py.
 
 import os
 import re
-import shutil
 import subprocess
-import tempfile
 import time
 
 from desktop_session import Desktop, Rect, wait_until
@@ -68,23 +66,13 @@ class WestonDesktop(Desktop):
     with it. Programs started on it find weston by WAYLAND_DISPLAY and use Qt's wayland
     platform; `size` is weston's output."""
 
+    NEEDS = ("Xvfb", "weston", "weston-debug")
+    KIND = "Wayland desktop"
+    FOLDER = "dezuzo-weston-"  # weston wants its runtime folder readable by its owner only
+
     def __init__(self, width=1024, height=768):
         super().__init__(width, height)
         self.screen = (width + OUTSIDE, height + OUTSIDE)
-
-    def __enter__(self):
-        for tool in ("Xvfb", "weston", "weston-debug"):
-            if shutil.which(tool) is None:
-                raise RuntimeError("%s is missing: the Wayland desktop needs it" % tool)
-        self.folder = tempfile.mkdtemp(prefix="dezuzo-weston-")  # 0700, as weston wants
-        try:
-            self._start_server()
-            self._connect()
-            self._start_weston()
-        except BaseException:
-            self.__exit__(None, None, None)
-            raise
-        return self
 
     def _start_server(self):
         # Xvfb's screen holds weston's window with room around it.
@@ -94,7 +82,7 @@ class WestonDesktop(Desktop):
         finally:
             self.size = size
 
-    def _start_weston(self):
+    def _start_session(self):
         config = os.path.join(self.folder, "weston.ini")
         with open(config, "w") as out:
             out.write(CONFIG)
