@@ -30,9 +30,23 @@ PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream lintian)
 # and the locales it measures in.
 BENCH_PACKAGES=(xvfb dbus-daemon libxcb-damage0-dev locales)
 
-# Waits up to five minutes for another package manager's lock instead of failing at once;
-# quiet, so that only what goes wrong is shown.
+# Waits up to five minutes for another package manager's lock on dpkg instead of failing at
+# once; quiet, so that only what goes wrong is shown.
 APT_OPTIONS=(-qq -o DPkg::Lock::Timeout=300)
+
+# apt-get update takes the package lists' lock, which the timeout above does not cover: while
+# another apt holds it, try again every five seconds, for up to five minutes.
+apt_update() {
+  local tries=60 output
+  while ! output=$("$@" apt-get "${APT_OPTIONS[@]}" update 2>&1); do
+    if ! grep -q 'Could not get lock' <<<"$output" || [ $((--tries)) -le 0 ]; then
+      echo "$output"
+      return 1
+    fi
+    sleep 5
+  done
+  echo "$output"
+}
 
 # Installs whichever of the named Debian packages are missing, through sudo unless already root.
 # apt's output is kept back and shown only when the install fails.
@@ -47,7 +61,7 @@ need_packages() {
   local sudo=() log
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   log=$(mktemp)
-  if ! { "${sudo[@]}" apt-get "${APT_OPTIONS[@]}" update &&
+  if ! { apt_update "${sudo[@]}" &&
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${APT_OPTIONS[@]}" install -y \
       --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
     cat "$log" >&2
