@@ -4,7 +4,7 @@
 # --peers adds games a user might run instead (installed from Debian) to the same runs; every
 # other option goes to the benchmark (--runs N, --platform offscreen|xcb, --locale LOCALE,
 # --program NAME=PROGRAM, --peer NAME=COMMAND); --preset NAME builds with another preset of
-# CMakePresets.json than normal.
+# CMakePresets.json than bench (the game and the benchmark alone).
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$ROOT/scripts/common.sh"
@@ -13,7 +13,7 @@ source "$ROOT/scripts/common.sh"
 PEERS=(gnome-mines=/usr/games/gnome-mines kmines=/usr/games/kmines xdemineur=/usr/games/xdemineur)
 PEER_PACKAGES=(gnome-mines kmines xdemineur)
 
-arguments=() locales=() peers=no preset=normal
+arguments=() locales=() peers=no preset=bench
 while [ $# -gt 0 ]; do
   case $1 in
     --peers) peers=yes ;;
@@ -25,7 +25,7 @@ while [ $# -gt 0 ]; do
 done
 [ ${#locales[@]} -gt 0 ] || locales=(C.UTF-8 ja_JP.UTF-8)
 
-packages=("${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${BENCH_PACKAGES[@]}")
+packages=("${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}")
 [ $peers = no ] || packages+=("${PEER_PACKAGES[@]}")
 need_packages "${packages[@]}"
 

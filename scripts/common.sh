@@ -84,7 +84,7 @@ build_preset() {
 # The build folder of a preset, as CMakePresets.json names it.
 preset_folder() {
   case $1 in
-    normal | play) echo build ;;
+    normal | play | bench) echo build ;;
     *) echo "build-$1" ;;
   esac
 }
