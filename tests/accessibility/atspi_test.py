@@ -292,20 +292,22 @@ def person_opens(run):
     # Turns over the lowest face-up card until the computer concedes or none is left; then the
     # losing card ends the game.
     while run.process.poll() is None:
-        alert = run.alert()
+        try:
+            alert = run.alert()
+            face_up = [i for i in range(11) if run.side(i) == "表向き"]
+        except GLib.GError:  # the last message's dismissal ends the program at any moment
+            run.process.wait(timeout=5)
+            break
         if alert is not None:
             run.dismiss()
             continue
-        face_up = [i for i in range(11) if run.side(i) == "表向き"]
         if not face_up:
             run.press(run.card(11))
             wait_until(run.alert, 5, "the last message")
             continue
-        before = len(run.heard)
         run.press(run.card(face_up[0]))
         wait_until(lambda: run.side(face_up[0]) == "裏返し済み" or run.alert()
                    or run.process.poll() is not None, 5, "card %d to turn" % face_up[0])
-        del before
     expect(run.heard[0] == "あなたからです。" and run.heard[-1] in ("私の負けです。", "あなたの負けです"),
            "heard %r" % run.heard)
 
