@@ -86,6 +86,9 @@ FrmVer::FrmVer(QWidget* parent)
 void FrmVer::Load() {
   setWindowTitle(QStringLiteral("DEZuzoのバージョン情報"));
   lblTitle_->setText(QStringLiteral("Dezuzo") + QStringLiteral("Ver " DEZUZO_VERSION));
+  // Spoken as the name and the version apart. Orca also reads a dialog's label out when it
+  // opens only if it holds three words or more; shorter ones it takes for captions of controls.
+  lblTitle_->setAccessibleName(QStringLiteral("Dezuzo Ver " DEZUZO_VERSION));
   // The two lines are joined by a lone carriage return, which the label breaks for display.
   lblMessage_->setText(QStringLiteral("このソフトはフリーウェアです。") + QLatin1Char('\r') +
                        QStringLiteral("© 2026 DEZuzo developers"));

@@ -247,7 +247,7 @@ def about_dialog(run):
                                       and has(w, S.SHOWING)), None), 5, "the About dialog")
     labels = [n.get_name() for n in descendants(dialog) if n.get_role() == R.LABEL]
     expect(dialog.get_name() == "DEZuzoのバージョン情報" and labels ==
-           ["DezuzoVer 0.4", "このソフトはフリーウェアです。\n© 2026 DEZuzo developers"],
+           ["Dezuzo Ver 0.4", "このソフトはフリーウェアです。\n© 2026 DEZuzo developers"],
            "About dialog %r with %r" % (dialog.get_name(), labels))
     print("About dialog: a dialog reading %r" % labels)
 

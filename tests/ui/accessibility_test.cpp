@@ -10,6 +10,7 @@
 #include "form_probe.h"
 #include "message_box_watcher.h"
 #include "shown_form.h"
+#include "ui/about_dialog.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 
@@ -157,6 +158,17 @@ TEST_F(Accessibility, TheFlippedFaceHolderIsOutOfSightUntilTheWindowUncoversIt) 
   EXPECT_EQ(seen(), std::pair(true, true));
   form_.resize(460, form_.height());
   EXPECT_TRUE(QTest::qWaitFor([&] { return seen() == std::pair(false, false); }));
+}
+
+TEST_F(Accessibility, TheAboutDialogIsADialogWhoseTextsReadAsShown) {
+  ShowAboutDialog();
+  const QList<QWidget*> shown = ShownAboutDialogs();
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(shown[0])->role(), QAccessible::Dialog);
+  EXPECT_EQ(Hear(Control(*shown[0], "lblTitle")).name, "Dezuzo Ver 0.4");
+  EXPECT_EQ(Hear(Control(*shown[0], "lblMessage")).name,
+            "このソフトはフリーウェアです。\n© 2026 DEZuzo developers")
+      << "two lines, not one line with a carriage return";
 }
 
 TEST_F(Accessibility, PicturesOutsideTheGameWindowAreQtsOwnButtons) {
