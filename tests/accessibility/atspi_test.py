@@ -287,29 +287,23 @@ def computer_opens(run):
                          "あなたの番です", "あなたの負けです"], "heard %r" % run.heard)
 
 
+ENDINGS = ("私の負けです。", "あなたの負けです")  # the computer concedes, or the player loses
+
+
 def person_opens(run):
     run.choose("１人であそぶ(先手)", 1)
     # Turns over the lowest face-up card until the computer concedes or none is left; then the
-    # losing card ends the game.
-    while run.process.poll() is None:
-        try:
-            alert = run.alert()
-            face_up = [i for i in range(11) if run.side(i) == "表向き"]
-        except GLib.GError:  # the last message's dismissal ends the program at any moment
-            run.process.wait(timeout=5)
-            break
-        if alert is not None:
+    # losing card ends the game. The program ends once the last message is closed.
+    while not run.heard or run.heard[-1] not in ENDINGS:
+        if run.alert() is not None:
             run.dismiss()
             continue
-        if not face_up:
-            run.press(run.card(11))
-            wait_until(run.alert, 5, "the last message")
-            continue
-        run.press(run.card(face_up[0]))
-        wait_until(lambda: run.side(face_up[0]) == "裏返し済み" or run.alert()
-                   or run.process.poll() is not None, 5, "card %d to turn" % face_up[0])
-    expect(run.heard[0] == "あなたからです。" and run.heard[-1] in ("私の負けです。", "あなたの負けです"),
-           "heard %r" % run.heard)
+        face_up = [i for i in range(11) if run.side(i) == "表向き"]
+        card = face_up[0] if face_up else 11
+        run.press(run.card(card))
+        wait_until(lambda: run.alert() or run.side(card) == "裏返し済み", 5,
+                   "card %d to turn or a message" % card)
+    expect(run.heard[0] == "あなたからです。", "heard %r" % run.heard)
 
 
 GAMES = {"two_players": two_players, "computer_opens": computer_opens,
