@@ -56,9 +56,20 @@ void ClearArea(QImage& image, QPoint start) {
 FaceFrame::FaceFrame(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
 
 void FaceFrame::paintEvent(QPaintEvent*) {
+  const qreal ratio = devicePixelRatioF();
+  const Look look{size(),           ratio,  title(), palette().cacheKey(), isEnabled(),
+                  isActiveWindow(), style()};
+  // The frame is drawn again for every repaint of the controls over it: keep what it drew.
+  if (!(look == drawnLook_)) {
+    drawn_ = Draw(ratio);
+    drawnLook_ = look;
+  }
+  QPainter(this).drawImage(QPoint(0, 0), drawn_);
+}
+
+QImage FaceFrame::Draw(qreal ratio) const {
   QStyleOptionGroupBox option;
   initStyleOption(&option);
-  const qreal ratio = devicePixelRatioF();
   QImage drawn(size() * ratio, QImage::Format_ARGB32_Premultiplied);
   drawn.setDevicePixelRatio(ratio);
   drawn.fill(Qt::transparent);
@@ -70,7 +81,7 @@ void FaceFrame::paintEvent(QPaintEvent*) {
   const QRect inside =
       style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
   ClearArea(drawn, (QPointF(inside.center()) * ratio).toPoint());
-  QPainter(this).drawImage(QPoint(0, 0), drawn);
+  return drawn;
 }
 
 }  // namespace dezuzo

@@ -2,6 +2,11 @@
 #define DEZUZO_UI_FACE_FRAME_H
 
 #include <QGroupBox>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+class QStyle;
 
 namespace dezuzo {
 
@@ -15,6 +20,25 @@ class FaceFrame : public QGroupBox {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // What the drawing depends on.
+  struct Look {
+    QSize size;
+    qreal ratio = 0;
+    QString title;
+    qint64 palette = 0;
+    bool enabled = false;
+    bool active = false;  // the palette's active or inactive colours
+    const QStyle* style = nullptr;
+
+    bool operator==(const Look&) const = default;
+  };
+
+  QImage Draw(qreal ratio) const;
+
+  Look drawnLook_;
+  QImage drawn_;
 };
 
 }  // namespace dezuzo
