@@ -12,6 +12,7 @@ packages xvfb, openbox, python3-xlib and imagemagick.
 
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import tempfile
@@ -236,12 +237,17 @@ class Desktop:
             raise RuntimeError("the screen is not 24-bit colour in 32-bit little-endian pixels")
 
     def _start_window_manager(self):
+        # openbox announces itself (_NET_SUPPORTING_WM_CHECK) before it manages anything, and a
+        # window mapped in between is never managed or shown. Its start-up command runs once it
+        # does manage new windows.
+        ready = os.path.join(self.folder, "openbox.ready")
         window_manager = subprocess.Popen(
-            ["openbox", "--config-file", OPENBOX_CONFIG, "--sm-disable"], env=self.env(),
+            ["openbox", "--config-file", OPENBOX_CONFIG, "--sm-disable",
+             "--startup", "touch " + shlex.quote(ready)], env=self.env(),
             stdout=subprocess.DEVNULL, stderr=open(os.path.join(self.folder, "openbox.log"), "wb"))
         self.processes.append(window_manager)
-        wait_until(lambda: window_manager.poll() is not None or self._property(
-            self.root, "_NET_SUPPORTING_WM_CHECK"), 10, "openbox to start")
+        wait_until(lambda: window_manager.poll() is not None or os.path.exists(ready), 10,
+                   "openbox to start")
         if window_manager.poll() is not None:
             raise RuntimeError("openbox did not start: " + self._log("openbox.log"))
 
