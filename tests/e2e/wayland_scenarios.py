@@ -53,6 +53,16 @@ class WaylandGame(Game):
         return box[0]
 
 
+def title_ink(shot, view):
+    """The dark (title text) pixels of the title bar that Qt draws over a window, between its
+    icon and its three buttons, relative to the first of them."""
+    bar = shot.crop(Rect(view.area.x + 35, view.area.y, view.area.width - 35 - 80,
+                         view.contents.y - view.area.y))
+    ink = {(x, y) for x, y, p in bar.pixels() if sum(p) < 300}
+    left = min((x for x, _ in ink), default=0)
+    return {(x - left, y) for x, y in ink}
+
+
 def dark_columns(crop):
     return sorted({x for x, _, p in crop.pixels() if sum(p) < 300})
 
@@ -76,12 +86,20 @@ def wayland_play(check, desktop, binary):
     check.note("background #%02X%02X%02X; every card in its place pixel for pixel, the losing "
                "card's bottom 3 px above the client area's 374th row" % background)
 
+    main_title = title_ink(desktop.screenshot(), game.view(game.window))
     for card in (0, 1, 4):
         game.click_card(card)
     box = game.wait_for_message()
+    desktop.park_mouse()
+    time.sleep(0.2)
     area = game.view(box).area
-    check.note("three clicks on cards 0, 1 and 4: a message box %r over the game window" %
-               (tuple(area),))
+    box_title = title_ink(desktop.screenshot(), game.view(box))
+    check.note("three clicks on cards 0, 1 and 4: a message box %r over the game window; its "
+               "title bar's text %d dark pixels over %d columns, the game window's \"DEZuzo\" "
+               "%d over %d" % (tuple(area), len(box_title), len({x for x, _ in box_title}),
+                               len(main_title), len({x for x, _ in main_title})))
+    check.expect(main_title and box_title == main_title,
+                 "the box's title is not drawn as \"DEZuzo\" in full")
     # While the box is open the board takes no click.
     free = [c for c in range(5, 11) if not _overlaps(game.on_screen(card_place(c)), area)]
     check.expect(free, "the box covers every card")
