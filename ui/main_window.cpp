@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "ui/about_dialog.h"
 #include "ui/accessibility.h"
@@ -187,12 +189,20 @@ void Form1::BuildKeyboardPlay() {
   auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
   menuKey->setObjectName(QStringLiteral("menuKey"));
   connect(menuKey, &QShortcut::activated, this, [this] {
-    // Open with its first entry highlighted, as Alt and then Down opens it.
-    QAction* first = menuBar()->actions().value(0);
-    menuBar()->setActiveAction(first);
-    if (QMenu* menu = first != nullptr ? first->menu() : nullptr) {
-      menu->setActiveAction(menu->actions().value(0));
+    // A tap of Alt and then Down, through the menu bar's own keyboard handling: opened any
+    // other way, the menus are not in the menu bar's keyboard mode, and Right to the next menu
+    // moved a screen reader's focus back to the window. The tap goes where a real one would.
+    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : this;
+    const std::pair<QEvent::Type, Qt::KeyboardModifiers> tap[] = {
+        {QEvent::ShortcutOverride, Qt::AltModifier},
+        {QEvent::KeyPress, Qt::AltModifier},
+        {QEvent::KeyRelease, Qt::NoModifier}};
+    for (const auto& [type, modifiers] : tap) {
+      QKeyEvent alt(type, Qt::Key_Alt, modifiers);
+      QApplication::sendEvent(target, &alt);
     }
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(menuBar(), &down);
   });
 }
 
