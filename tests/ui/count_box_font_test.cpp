@@ -99,7 +99,7 @@ TEST(CountBoxFont, DigitsLookTheSameBeforeTheSwitch) {
   for (const std::int16_t flips : {0, 1, 2, 3}) {
     SCOPED_TRACE(flips);
     form.ShowTurnFlips(flips);
-    EXPECT_EQ(QFontInfo(box->font()).family(), QFontInfo(JapaneseInputFont(15.75)).family());
+    EXPECT_EQ(QFontInfo(box->font()).family(), QFontInfo(JapaneseFont(15.75)).family());
     EXPECT_FALSE(Merges(box->font()));
     EXPECT_EQ(box->grab().toImage(), DrawnInInputFont(*box));
   }

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/about_dialog.h"
+
 namespace dezuzo::test {
 
 QWidget* Control(const QWidget& window, const QString& name) {
@@ -34,6 +36,12 @@ BoardView ReadBoard(const QWidget& form) {
 void ClickWidget(QWidget* widget) {
   ASSERT_NE(widget, nullptr);
   QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+FrmVer* OpenAboutDialog() {
+  ShowAboutDialog();
+  const QList<QWidget*> shown = ShownAboutDialogs();
+  return shown.size() == 1 ? qobject_cast<FrmVer*>(shown.front()) : nullptr;
 }
 
 QList<QWidget*> ShownAboutDialogs() {

@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace dezuzo {
+class FrmVer;
+}
+
 namespace dezuzo::test {
 
 // What the game window shows at one moment: the turn label, the count box and which
@@ -30,6 +34,9 @@ void ClickWidget(QWidget* widget);
 
 // The About dialogs that are shown at the moment (the program allows one at most).
 QList<QWidget*> ShownAboutDialogs();
+
+// Opens the About dialog as the Help menu does; the dialog, or null unless exactly one shows.
+FrmVer* OpenAboutDialog();
 
 // Closes every About dialog and lets Qt delete the closed ones.
 void CloseAboutDialogs();

@@ -34,12 +34,6 @@ QString ShownText(const QWidget* control) {
   return QString();
 }
 
-FrmVer* OpenAboutDialog() {
-  ShowAboutDialog();
-  const QList<QWidget*> shown = ShownAboutDialogs();
-  return shown.size() == 1 ? qobject_cast<FrmVer*>(shown.front()) : nullptr;
-}
-
 // Every control of both windows: its container, place and size in pixels, its font in points
 // and in pixels at 96 dpi (0: the control sets no font of its own and shows the window's) and
 // what it shows at start.
@@ -147,10 +141,12 @@ QString InstalledName(const QString& family) {
   return QFontDatabase::hasFamily(family) ? QFontInfo(QFont(family)).family() : QString();
 }
 
-// The faces a window may show: the window's own face, else its metric-compatible stand-in.
+// The faces a window may show: the window's own face, else its metric-compatible stand-in,
+// cut to the program's texts or as installed.
 bool IsWindowFace(const QFont& font) {
   const QString family = QFontInfo(font).family();
   return !family.isEmpty() && (family == InstalledName(QStringLiteral("ＭＳ Ｐゴシック")) ||
+                               family == QStringLiteral("DEZuzo Gothic") ||
                                family == InstalledName(QStringLiteral("IPAPGothic")));
 }
 
