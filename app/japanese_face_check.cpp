@@ -1,10 +1,12 @@
 #include "app/japanese_face_check.h"
 
-#include <QFontDatabase>
-#include <QStringList>
+#include "ui/japanese_font.h"
 
 namespace dezuzo {
 
-bool HasJapaneseFace() { return !QFontDatabase::families(QFontDatabase::Japanese).isEmpty(); }
+const char* MissingJapaneseFaceMessage() {
+  if (HasInstalledJapaneseFace()) return nullptr;
+  return CarriesOwnTextFace() ? kNoFaceForTypedTextMessage : kNoJapaneseFaceMessage;
+}
 
 }  // namespace dezuzo

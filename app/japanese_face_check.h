@@ -3,14 +3,18 @@
 
 namespace dezuzo {
 
-// What the program prints, alone on one line, when no installed face can write Japanese: it
-// still starts, but every text of the windows shows as boxes.
+// What the program prints, alone on one line, when no installed face can write Japanese. It
+// still starts; what shows as boxes depends on whether it carries the face of its own texts.
 inline constexpr char kNoJapaneseFaceMessage[] =
     "dezuzo: no Japanese font is installed, so the texts show as boxes; "
     "install one (Debian: fonts-ipafont-gothic)";
+inline constexpr char kNoFaceForTypedTextMessage[] =
+    "dezuzo: no Japanese font is installed, so Japanese typed into the count box shows as "
+    "boxes; install one (Debian: fonts-ipafont-gothic)";
 
-// Whether the font database knows a face that writes Japanese. Needs the QApplication.
-bool HasJapaneseFace();
+// The line for a missing Japanese face, or nullptr where one is installed. Needs the
+// QApplication.
+const char* MissingJapaneseFaceMessage();
 
 }  // namespace dezuzo
 

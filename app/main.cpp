@@ -37,7 +37,9 @@ int main(int argc, char* argv[]) {
   std::optional<dezuzo::StartFailureGuard> guard(std::in_place);
   QApplication application(argc, argv);
   guard.reset();
-  if (!dezuzo::HasJapaneseFace()) std::fprintf(stderr, "%s\n", dezuzo::kNoJapaneseFaceMessage);
+  if (const char* missing = dezuzo::MissingJapaneseFaceMessage(); missing != nullptr) {
+    std::fprintf(stderr, "%s\n", missing);
+  }
   // Desktops find the program's entry and icon by this name (Wayland shows no icon without it).
   QGuiApplication::setDesktopFileName(QStringLiteral(DEZUZO_APP_ID));
   // The window face as the default font before any control exists, so that none first sets

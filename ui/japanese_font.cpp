@@ -27,6 +27,8 @@ struct WindowFaces {
   QStringList inputFamilies;
   // Whether the face in use holds every character the windows write.
   bool complete = false;
+  bool installedJapanese = false;
+  bool ownTextFace = false;
 };
 
 QFont FontOf(const QStringList& families) {
@@ -75,8 +77,11 @@ WindowFaces ChooseFaces() {
     faces.families.removeFirst();
   }
   for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese)) {
-    if (!faces.families.contains(family) && family != cutFace) faces.families.append(family);
+    if (family == cutFace) continue;
+    faces.installedJapanese = true;
+    if (!faces.families.contains(family)) faces.families.append(family);
   }
+  faces.ownTextFace = !cutFace.isEmpty();
   faces.inputFamilies = faces.families;
   // The cut face right after "ＭＳ Ｐゴシック" where that is installed, else first.
   if (!cutFace.isEmpty()) {
@@ -113,5 +118,9 @@ QFont JapaneseInputFont(qreal pointSize) {
   font.setStyleStrategy(QFont::PreferDefault);
   return font;
 }
+
+bool HasInstalledJapaneseFace() { return Faces().installedJapanese; }
+
+bool CarriesOwnTextFace() { return Faces().ownTextFace; }
 
 }  // namespace dezuzo
