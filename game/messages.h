@@ -21,6 +21,13 @@ inline constexpr char kHardOne[] = "なやむなぁ・・・";
 inline constexpr char kHmm[] = "うーん・・・";
 inline constexpr char kComputerLoses[] = "私の負けです。";
 
+// All of the above, for whatever must treat every text alike (the face that writes them).
+inline constexpr const char* kAll[] = {
+    kFirstPlayer,  kSecondPlayer, kTurnSuffix,     kYouLose,
+    kYourTurn,     kYouBegin,     kComputerBegins, kYourTurnAfterOpening,
+    kWhatShallIDo, kITurnThese,   kFirstLikeThis,  kHardOne,
+    kHmm,          kComputerLoses};
+
 }  // namespace dezuzo::text
 
 #endif  // DEZUZO_GAME_MESSAGES_H

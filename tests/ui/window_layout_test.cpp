@@ -15,6 +15,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -314,24 +316,11 @@ TEST_F(WindowLayout, TheChosenFaceHasEveryCharacterOfTheCaptions) {
 // faces for a character its own face lacks: the face must hold them all. (The count box, which
 // the user may type into, does look further: CountBoxFont.)
 TEST_F(WindowLayout, TheMessageFaceHasEveryCharacterOfTheRulesTexts) {
-  const char* const texts[] = {text::kFirstPlayer,
-                               text::kSecondPlayer,
-                               text::kTurnSuffix,
-                               text::kYouLose,
-                               text::kYourTurn,
-                               text::kYouBegin,
-                               text::kComputerBegins,
-                               text::kYourTurnAfterOpening,
-                               text::kWhatShallIDo,
-                               text::kITurnThese,
-                               text::kFirstLikeThis,
-                               text::kHardOne,
-                               text::kHmm,
-                               text::kComputerLoses,
-                               "0123"};
   EXPECT_TRUE(IsWindowFace(form_.font())) << QFontInfo(form_.font()).family().toStdString();
   const QRawFont raw = QRawFont::fromFont(form_.font());
   ASSERT_TRUE(raw.isValid());
+  std::vector<const char*> texts(std::begin(text::kAll), std::end(text::kAll));
+  texts.push_back("0123");  // the counts in Text1
   for (const char* text : texts) {
     SCOPED_TRACE(text);
     for (const char32_t character : QString::fromUtf8(text).toUcs4()) {
