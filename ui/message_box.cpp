@@ -3,10 +3,11 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
-#include <QVBoxLayout>
+#include <QSpacerItem>
 
 namespace dezuzo {
 
@@ -21,25 +22,35 @@ constexpr int kTitleBarSideRoom = 80;
 constexpr Qt::WindowFlags kBoxFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-// QMessageBox sets the text off to the right of where an icon would go and the buttons to the
-// right; the rules' boxes have no icon, so text and button stand centred, one above the other.
-void CentreContents(QMessageBox& box) {
-  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-  auto* buttons = box.findChild<QDialogButtonBox*>(QStringLiteral("qt_msgbox_buttonbox"));
-  if (label == nullptr || buttons == nullptr) return;
-  const QMargins margins = box.layout()->contentsMargins();
-  const int spacing = box.layout()->spacing();
-  delete box.layout();
+// The label that shows the box's text.
+QLabel* TextLabel(const QMessageBox& box) {
+  for (QLabel* label : box.findChildren<QLabel*>()) {
+    if (label->text() == box.text()) return label;
+  }
+  return nullptr;
+}
 
-  auto* layout = new QVBoxLayout(&box);
-  layout->setContentsMargins(margins);
-  layout->setSpacing(spacing);
-  label->setAlignment(Qt::AlignCenter);
-  layout->addWidget(label);
-  buttons->setCenterButtons(true);
-  layout->addWidget(buttons);
-  // The box sizes itself to its layout's minimum when it is shown.
-  layout->addStrut(MessageBoxMinimumWidth(box, box.windowTitle()));
+// QMessageBox lays its contents out in a grid: an indent where an icon would go, the text
+// beside it, the buttons in the last row set to the right. The rules' boxes have no icon, so
+// text and button stand centred across the whole box, one above the other.
+void CentreContents(QMessageBox& box, QLabel& text, QDialogButtonBox& buttons) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr) return;
+  QSpacerItem* indent = nullptr;
+  for (int i = 0; i < grid->count() && indent == nullptr; ++i) {
+    if (grid->itemAt(i)->spacerItem() != nullptr) indent = grid->takeAt(i)->spacerItem();
+  }
+  if (indent == nullptr) return;
+  const int columns = grid->columnCount();
+  grid->removeWidget(&text);
+  grid->addWidget(&text, 0, 0, 1, columns);
+  text.setAlignment(Qt::AlignCenter);
+  buttons.setCenterButtons(true);
+  // The box sizes itself to its layout's minimum when it is shown. The indent, of no height
+  // and as wide as the title needs, stays in the text's row: a row of its own would add the
+  // grid's spacing.
+  indent->changeSize(MessageBoxMinimumWidth(box, box.windowTitle()), 0);
+  grid->addItem(indent, 0, 0, 1, columns);
 }
 
 }  // namespace
@@ -66,7 +77,9 @@ void RunMessageBox(QWidget& owner, const QString& text) {
   ok->setIcon(QIcon());
   ok->setText(QStringLiteral("OK"));
   box.setWindowModality(Qt::ApplicationModal);
-  CentreContents(box);
+  auto* buttons = qobject_cast<QDialogButtonBox*>(ok->parentWidget());
+  QLabel* shown = TextLabel(box);
+  if (buttons != nullptr && shown != nullptr) CentreContents(box, *shown, *buttons);
   box.exec();
 }
 

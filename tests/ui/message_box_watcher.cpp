@@ -42,7 +42,10 @@ void ExpectLaidOutForItsTitle(const QMessageBox& box) {
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
   EXPECT_GE(box.width(), MessageBoxMinimumWidth(box, box.windowTitle()));
 
-  const auto* label = box.findChild<const QLabel*>(QStringLiteral("qt_msgbox_label"));
+  const QLabel* label = nullptr;
+  for (const QLabel* shown : box.findChildren<const QLabel*>()) {
+    if (shown->text() == box.text()) label = shown;
+  }
   const QAbstractButton* ok = box.button(QMessageBox::Ok);
   if (label == nullptr || ok == nullptr) {
     ADD_FAILURE() << "no text or no OK button";
