@@ -8,15 +8,16 @@ class QAbstractButton;
 namespace dezuzo {
 
 // A title bar that a frameless window draws itself: the window's icon, its title and a close
-// button, nothing else. For the platforms whose decorations always offer minimise and
-// maximise (Qt's own on Wayland). Dragging it does not move the window.
+// button, nothing else, in the colours, font and places of Qt's own Wayland title bars beside
+// it. For the platforms whose decorations always offer minimise and maximise (Qt's own on
+// Wayland). Dragging it does not move the window.
 class CloseOnlyTitleBar : public QWidget {
   Q_OBJECT
 
  public:
   static constexpr int kHeight = 30;
 
-  // Lies across the top of the window, which it closes.
+  // Lies across the top of the window, also once it is resized; the cross closes it.
   explicit CloseOnlyTitleBar(QWidget& window);
 
   // Whether windows on this platform need their own title bar to show only a close button.
@@ -25,6 +26,8 @@ class CloseOnlyTitleBar : public QWidget {
   QAbstractButton* closeButton() const { return closeButton_; }
 
  protected:
+  bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

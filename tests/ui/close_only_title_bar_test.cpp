@@ -1,9 +1,12 @@
 #include <QAbstractButton>
+#include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
 
+#include <cstdlib>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -20,6 +23,9 @@ namespace {
 // minimise and maximise: the icon, the whole title, and one button, which closes the window.
 TEST(CloseOnlyTitleBar, ShowsIconTitleAndOnlyACloseButton) {
   EXPECT_FALSE(CloseOnlyTitleBar::Needed()) << "not on the offscreen platform";
+  // The program's font, in which Qt's own title bars write too.
+  const QFont programFont = QGuiApplication::font();
+  QGuiApplication::setFont(JapaneseFont(9));
   auto window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::FramelessWindowHint);
   window->setFont(JapaneseFont(9.75));
   window->setWindowIcon(ProgramIcon());
@@ -60,11 +66,18 @@ TEST(CloseOnlyTitleBar, ShowsIconTitleAndOnlyACloseButton) {
     return inside;
   }();
   ASSERT_FALSE(title.isEmpty());
-  const int titleWidth = QFontMetrics(window->font()).horizontalAdvance(window->windowTitle());
+  // Written as Qt's own Wayland title bars write theirs: in the application's font at 14 px,
+  // centred across the whole bar.
+  QFont titleFont = QGuiApplication::font();
+  titleFont.setPixelSize(14);
+  const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(window->windowTitle());
   EXPECT_GE(title.back() - title.front() + 3, titleWidth - 3) << "the whole title is drawn";
+  EXPECT_LE(std::abs(title.front() - (shown.width() - 1 - title.back())), 3)
+      << "title ink from " << title.front() << " to " << title.back() << " in " << shown.width();
 
   ClickWidget(bar->closeButton());
   EXPECT_FALSE(window->isVisible()) << "the cross closes the window";
+  QGuiApplication::setFont(programFont);
 }
 
 }  // namespace
