@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
+#include "ui/close_only_title_bar.h"
+
 namespace dezuzo {
 
 namespace {
@@ -80,6 +82,16 @@ void RunMessageBox(QWidget& owner, const QString& text) {
   auto* buttons = qobject_cast<QDialogButtonBox*>(ok->parentWidget());
   QLabel* shown = TextLabel(box);
   if (buttons != nullptr && shown != nullptr) CentreContents(box, *shown, *buttons);
+  // Where the platform's decorations would offer minimise and maximise, which a fixed modal
+  // box cannot take (a compositor's maximised size ends a Wayland client), the box draws its
+  // own title bar above its contents.
+  if (CloseOnlyTitleBar::Needed()) {
+    box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    QMargins margins = box.layout()->contentsMargins();
+    margins.setTop(margins.top() + CloseOnlyTitleBar::kHeight);
+    box.layout()->setContentsMargins(margins);
+    new CloseOnlyTitleBar(box);
+  }
   box.exec();
 }
 

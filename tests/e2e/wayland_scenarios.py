@@ -53,11 +53,16 @@ class WaylandGame(Game):
         return box[0]
 
 
+# The height of the title bar that the program draws itself where Qt's would offer minimise
+# and maximise.
+OWN_TITLE_BAR = 30
+
+
 def title_ink(shot, view):
-    """The dark (title text) pixels of the title bar that Qt draws over a window, between its
-    icon and its three buttons, relative to the first of them."""
-    bar = shot.crop(Rect(view.area.x + 35, view.area.y, view.area.width - 35 - 80,
-                         view.contents.y - view.area.y))
+    """The dark (title text) pixels of a window's title bar, Qt's or the program's own, between
+    its icon and where Qt's three buttons stand, relative to the first of them."""
+    height = view.contents.y - view.area.y or OWN_TITLE_BAR
+    bar = shot.crop(Rect(view.area.x + 35, view.area.y, view.area.width - 35 - 80, height))
     ink = {(x, y) for x, y, p in bar.pixels() if sum(p) < 300}
     left = min((x for x, _ in ink), default=0)
     return {(x - left, y) for x, y in ink}
@@ -175,3 +180,56 @@ def wayland_losing_card(check, desktop, binary):
                % (status, len(stderr)))
     check.expect(status == 0, "exit status %d" % status)
     check.expect(stderr == "", "stderr: " + stderr)
+
+
+# Where Qt's Wayland decorations put their buttons: from the right end of the title bar, the
+# centres of close, maximise and minimise (18 px buttons 5 px apart, 8 px in), 15 px down.
+TITLE_BUTTONS = (("minimise", 63), ("maximise", 40), ("close", 17))
+
+
+def wayland_message_box_title_buttons(check, desktop, binary):
+    game = WaylandGame(desktop, binary)
+    desktop.park_mouse()
+    pictures = card_pictures(game)
+    flipped = set()
+    for turn, (button, from_right) in enumerate(TITLE_BUTTONS):
+        cards = range(3 * turn, 3 * turn + 3)
+        for card in cards:
+            game.click_card(card)
+        flipped.update(cards)
+        box = game.wait_for_message()
+        before = game.view(box)
+        desktop.click(before.area.right - from_right, before.area.y + 15)
+        time.sleep(1)
+        status = game.process.poll()
+        check.expect(status is None, "a click on the box's %s button ended the program with "
+                     "status %s: %s" % (button, status, desktop.written(binary, "err").strip()))
+        after = game.view(box)
+        if button == "close":
+            check.expect(after is None, "the box's close button left it open")
+            check.note("the close button closed the box; the program runs on")
+        else:
+            check.expect(after is not None and after.area == before.area,
+                         "the box's %s button changed it from %r to %r"
+                         % (button, tuple(before.area), after and tuple(after.area)))
+            check.note("a click at the box's %s button's place: the program runs on, the box "
+                       "stays at %r" % (button, tuple(after.area)))
+            # OK with the mouse: the box draws itself again under the pointer.
+            ok = after.contents
+            desktop.click(ok.x + ok.width // 2, ok.bottom - 22)
+            wait_until(lambda: box not in game.windows() or game.process.poll() is not None, 5,
+                       "a click on OK to dismiss the box")
+        desktop.park_mouse()
+        time.sleep(0.5)
+        status = game.process.poll()
+        check.expect(status is None, "after the box's %s button and its closing the program "
+                     "ended with status %s: %s" % (button, status,
+                                                   desktop.written(binary, "err").strip()))
+        expect_board(check, game, flipped, pictures)
+    # The close counted as OK: the turn goes on with the next flips.
+    game.click_card(9)
+    desktop.park_mouse()
+    time.sleep(0.3)
+    expect_board(check, game, flipped | {9}, pictures)
+    check.expect(game.process.poll() is None, "the program ended")
+    check.expect(desktop.written(binary, "err") == "", "stderr: " + desktop.written(binary, "err"))
