@@ -33,9 +33,6 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowCloseButtonHint;
 
-constexpr Qt::WindowStates kForbiddenStates =
-    Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
-
 QRect AvailableScreen() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen != nullptr ? screen->availableGeometry() : QRect();
@@ -79,6 +76,7 @@ FrmVer::FrmVer(QWidget* parent)
   closeKey->setObjectName(QStringLiteral("closeKey"));
   connect(closeKey, &QShortcut::activated, this, &QWidget::close);
   InstallAccessibleInterfaces();
+  KeepShown(*this);
 
   Load();
 }
@@ -95,12 +93,7 @@ void FrmVer::Load() {
   lblMessage_->setAccessibleName(LineBreakLabel::DisplayText(lblMessage_->text()));
 }
 
-void FrmVer::BringBack() {
-  setWindowState(windowState() & ~kForbiddenStates);
-  show();
-  raise();
-  activateWindow();
-}
+void FrmVer::BringBack() { dezuzo::BringBack(*this); }
 
 void FrmVer::showEvent(QShowEvent* event) {
   // Qt writes its own window-manager hints when it creates the native window, which has
@@ -108,15 +101,6 @@ void FrmVer::showEvent(QShowEvent* event) {
   AllowOnlyClosing(this);
   windowHandle()->installEventFilter(this);
   QWidget::showEvent(event);
-}
-
-void FrmVer::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  // Window managers that ignore the hints still let the user minimise or maximise the
-  // dialog: undo it at once, after Qt has finished taking the new state in.
-  if (event->type() == QEvent::WindowStateChange && (windowState() & kForbiddenStates)) {
-    QMetaObject::invokeMethod(this, &FrmVer::BringBack, Qt::QueuedConnection);
-  }
 }
 
 bool FrmVer::eventFilter(QObject* watched, QEvent* event) {

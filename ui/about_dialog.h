@@ -20,12 +20,12 @@ class FrmVer : public QWidget {
  public:
   explicit FrmVer(QWidget* parent = nullptr);
 
-  // Shows the dialog as it was loaded, in front and active, also out of a minimised state.
+  // Shows the dialog as it was loaded, in front and active, also out of a minimised state;
+  // a window manager's minimise, maximise or roll-up of it is undone at once.
   void BringBack();
 
  protected:
   void showEvent(QShowEvent* event) override;
-  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

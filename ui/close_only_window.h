@@ -12,6 +12,14 @@ namespace dezuzo {
 // of window flags), e.g. on every show.
 void AllowOnlyClosing(QWidget* window);
 
+// Keeps a top-level window shown as it was loaded for as long as it lives: a window manager's
+// minimise, maximise or full screen is undone at once, and so is a roll-up (shade) on X11, of
+// which Qt knows nothing. Window managers that ignore the hints above still offer them.
+void KeepShown(QWidget& window);
+
+// Shows the window as it was loaded, in front and active, also out of a minimised state.
+void BringBack(QWidget& window);
+
 }  // namespace dezuzo
 
 #endif  // DEZUZO_UI_CLOSE_ONLY_WINDOW_H

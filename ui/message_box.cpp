@@ -10,6 +10,7 @@
 #include <QSpacerItem>
 
 #include "ui/close_only_title_bar.h"
+#include "ui/close_only_window.h"
 
 namespace dezuzo {
 
@@ -79,6 +80,8 @@ void RunMessageBox(QWidget& owner, const QString& text) {
   ok->setIcon(QIcon());
   ok->setText(QStringLiteral("OK"));
   box.setWindowModality(Qt::ApplicationModal);
+  // Out of sight, a modal box would leave the game waiting with no way to go on.
+  KeepShown(box);
   auto* buttons = qobject_cast<QDialogButtonBox*>(ok->parentWidget());
   QLabel* shown = TextLabel(box);
   if (buttons != nullptr && shown != nullptr) CentreContents(box, *shown, *buttons);

@@ -461,6 +461,16 @@ class Desktop:
                              | X.SubstructureNotifyMask)
         self.x.sync()
 
+    def change_state(self, window, state, add=True):
+        """Asks the window manager to add or remove one _NET_WM_STATE of the window (such as
+        "_NET_WM_STATE_SHADED"), as a pager or the window manager's own menu does."""
+        event = protocol_event.ClientMessage(
+            window=self._window(window), client_type=self.x.intern_atom("_NET_WM_STATE"),
+            data=(32, [1 if add else 0, self.x.intern_atom(state), 0, 2, 0]))
+        self.root.send_event(event, event_mask=X.SubstructureRedirectMask
+                             | X.SubstructureNotifyMask)
+        self.x.sync()
+
     def park_mouse(self):
         """Moves the pointer to the screen's lower right corner, out of every picture."""
         self.move(self.size[0] - 1, self.size[1] - 1)

@@ -35,7 +35,8 @@ from screen_checks import Check
 from wayland_scenarios import (wayland_about_dialog, wayland_losing_card,
                                wayland_message_box_title_buttons, wayland_play)
 from weston_session import WestonDesktop
-from window_scenarios import about_dialog, high_dpi, message_box_title, widened_window
+from window_scenarios import (about_dialog, high_dpi, message_box_title, widened_window,
+                              window_manager_cannot_hide_the_game)
 
 # What a scenario runs on: the screen's size and the kind of desktop session.
 Scenario = collections.namedtuple("Scenario", "run size session",
@@ -50,6 +51,7 @@ SCENARIOS = {scenario.run.__name__: scenario for scenario in (
     Scenario(losing_card_ends_the_program),
     Scenario(closing_ends_the_program),
     Scenario(high_dpi, (1600, 1200)),
+    Scenario(window_manager_cannot_hide_the_game),
     Scenario(keyboard_two_players),
     Scenario(keyboard_computer_game),
     Scenario(keyboard_about_dialog),

@@ -207,3 +207,65 @@ def high_dpi(check, desktop, binary):
     wait_for_picture(game, card_place(0), flipped, "card 0 flipped at 2x")
     check.note("a click at 2x turned card 0 over: the flipped face, enlarged exactly")
     check.save("high-dpi", desktop.frame(game.window))
+
+
+def _shown(desktop, window, size):
+    """Whether a window shows as it was loaded: mapped, neither hidden nor rolled up, its
+    client area and frame at full size."""
+    states = desktop.atoms(window, "_NET_WM_STATE")
+    frame, own = desktop.frame(window), desktop.geometry(window)
+    return (window in desktop.windows() and (own.width, own.height) == size
+            and frame.height > own.height
+            and "_NET_WM_STATE_HIDDEN" not in states and "_NET_WM_STATE_SHADED" not in states)
+
+
+# What a person or a pager can do to a window: (what, the request to the window manager).
+HIDING_REQUESTS = (
+    ("its minimise button", lambda desktop, window: desktop.click(
+        desktop.frame(window).right - 38, desktop.frame(window).y + 9)),
+    ("a minimise request", lambda desktop, window: desktop.iconify(window)),
+    ("a request to hide it", lambda desktop, window: desktop.change_state(
+        window, "_NET_WM_STATE_HIDDEN")),
+    ("a request to roll it up", lambda desktop, window: desktop.change_state(
+        window, "_NET_WM_STATE_SHADED")),
+)
+
+
+def window_manager_cannot_hide_the_game(check, desktop, binary):
+    game = Game(desktop, binary)
+    desktop.park_mouse()
+    pictures = card_pictures(game)
+    main_size = tuple(desktop.geometry(game.window))[2:]
+    for card in (0, 1, 4):
+        game.click_card(card)
+    box = game.wait_for_message()
+    box_size = tuple(desktop.geometry(box))[2:]
+    for what, request in HIDING_REQUESTS:
+        request(desktop, box)
+        started = time.monotonic()
+        time.sleep(0.2)
+        wait_until(lambda: _shown(desktop, box, box_size) and desktop.active_window() == box,
+                   5, "the message box to show again, active, after " + what)
+        check.expect(_shown(desktop, game.window, main_size),
+                     "the game window is hidden after %s of the box: %s" % (
+                         what, desktop.atoms(game.window, "_NET_WM_STATE")))
+        check.note("%s of the message box: the box shows again, active, %.2f s later, and the "
+                   "game window with it" % (what, time.monotonic() - started))
+    game.dismiss_message()
+    desktop.park_mouse()
+    time.sleep(0.2)
+    expect_board(check, game, {0, 1, 4}, pictures)
+
+    game.choose("ﾍﾙﾌﾟ", 0)
+    dialog = wait_until(lambda: game.windows(ABOUT_TITLE), 10, "the About dialog")[0]
+    wait_until(lambda: desktop.active_window() == dialog, 5, "the dialog to be active")
+    for what, request in HIDING_REQUESTS:
+        request(desktop, dialog)
+        started = time.monotonic()
+        time.sleep(0.2)
+        wait_until(lambda: _shown(desktop, dialog, (238, 110))
+                   and desktop.active_window() == dialog,
+                   5, "the About dialog to show again, active, after " + what)
+        check.note("%s of the About dialog: it shows again, active, %.2f s later"
+                   % (what, time.monotonic() - started))
+    check.expect(game.process.poll() is None, "the program ended")
