@@ -56,20 +56,21 @@ FrmVer::FrmVer(QWidget* parent)
   setWindowIcon(ProgramIcon());
   setFont(JapaneseFont(9.75));
   // Where the platform's decorations would offer minimise and maximise, the dialog draws its
-  // own title bar over the client area.
-  const int titleBar = CloseOnlyTitleBar::Needed() ? CloseOnlyTitleBar::kHeight : 0;
+  // own title bar and border around the client area.
+  const QMargins frame = CloseOnlyTitleBar::Needed() ? CloseOnlyTitleBar::kFrame : QMargins();
   // Qt drops the frameless hint while any title bar hint is set.
-  if (titleBar != 0) setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-  const QSize size = kClientSize + QSize(0, titleBar);
+  if (!frame.isNull()) setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  const QSize size = kClientSize.grownBy(frame);
   setFixedSize(size);
   // The frame is not known before the window manager has framed the window: the client
   // area starts centred, and CentreFrame() centres the whole window once it is framed.
   setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, AvailableScreen()));
-  if (titleBar != 0) new CloseOnlyTitleBar(*this);
+  if (!frame.isNull()) new CloseOnlyTitleBar(*this);
 
-  SetUpLabel(lblTitle_, "lblTitle", kTitleRect.translated(0, titleBar));
+  const QPoint client(frame.left(), frame.top());
+  SetUpLabel(lblTitle_, "lblTitle", kTitleRect.translated(client));
   lblTitle_->setFont(JapaneseFont(14.25, true, true));
-  SetUpLabel(lblMessage_, "lblMessage", kMessageRect.translated(0, titleBar));
+  SetUpLabel(lblMessage_, "lblMessage", kMessageRect.translated(client));
 
   // Escape closes the dialog, as it closes dialogs everywhere.
   auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);

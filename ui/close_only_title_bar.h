@@ -1,6 +1,7 @@
 #ifndef DEZUZO_UI_CLOSE_ONLY_TITLE_BAR_H
 #define DEZUZO_UI_CLOSE_ONLY_TITLE_BAR_H
 
+#include <QMargins>
 #include <QWidget>
 
 class QAbstractButton;
@@ -16,6 +17,9 @@ class CloseOnlyTitleBar : public QWidget {
 
  public:
   static constexpr int kHeight = 30;
+  // What a window with this title bar keeps around its own contents, as Qt's decorations do:
+  // the bar above, a border of the window's colour on the other sides.
+  static constexpr QMargins kFrame{3, kHeight, 3, 3};
 
   // Lies across the top of the window, also once it is resized; the cross closes it.
   explicit CloseOnlyTitleBar(QWidget& window);

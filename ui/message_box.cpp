@@ -90,9 +90,7 @@ void RunMessageBox(QWidget& owner, const QString& text) {
   // own title bar above its contents.
   if (CloseOnlyTitleBar::Needed()) {
     box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    QMargins margins = box.layout()->contentsMargins();
-    margins.setTop(margins.top() + CloseOnlyTitleBar::kHeight);
-    box.layout()->setContentsMargins(margins);
+    box.layout()->setContentsMargins(box.layout()->contentsMargins() + CloseOnlyTitleBar::kFrame);
     new CloseOnlyTitleBar(box);
   }
   box.exec();

@@ -32,7 +32,8 @@ from play_scenarios import (closing_ends_the_program, computer_opens,
                             losing_card_ends_the_program, start_position,
                             three_flips_pass_the_turn)
 from screen_checks import Check
-from wayland_scenarios import (wayland_about_dialog, wayland_losing_card,
+from wayland_scenarios import (wayland_about_dialog, wayland_about_title_bar_as_qts,
+                               wayland_losing_card,
                                wayland_message_box_title_buttons, wayland_play)
 from weston_session import WestonDesktop
 from window_scenarios import (about_dialog, high_dpi, message_box_title, widened_window,
@@ -58,6 +59,7 @@ SCENARIOS = {scenario.run.__name__: scenario for scenario in (
     Scenario(focus_without_keyboard_play),
     Scenario(wayland_play, session=WestonDesktop),
     Scenario(wayland_about_dialog, session=WestonDesktop),
+    Scenario(wayland_about_title_bar_as_qts, session=WestonDesktop),
     Scenario(wayland_losing_card, session=WestonDesktop),
     Scenario(wayland_message_box_title_buttons, session=WestonDesktop),
 )}

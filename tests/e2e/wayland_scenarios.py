@@ -233,3 +233,70 @@ def wayland_message_box_title_buttons(check, desktop, binary):
     expect_board(check, game, flipped | {9}, pictures)
     check.expect(game.process.poll() is None, "the program ended")
     check.expect(desktop.written(binary, "err") == "", "stderr: " + desktop.written(binary, "err"))
+
+
+def _title_bar(shot, view, height):
+    return shot.crop(Rect(view.area.x, view.area.y, view.area.width, height))
+
+
+def _cross(bar):
+    """Qt's close button: 18 px square, 8 px in from the right, centred in the bar's height."""
+    return bar.crop(Rect(bar.width - 8 - 18, (bar.height - 18) // 2, 18, 18))
+
+
+def _title_look(bar, buttons):
+    """The title's colour (its darkest pixel) and where its ink is centred, between the icon
+    and the given number of Qt's buttons."""
+    room = bar.crop(Rect(35, 0, bar.width - 35 - 8 - 23 * buttons, bar.height))
+    ink = [(x, p) for x, _, p in room.pixels() if p != room.pixel(0, 0)]
+    darkest = min((p for _, p in ink), key=sum, default=None)
+    columns = [x + 35 for x, p in ink if sum(p) <= sum(darkest) + 150]
+    centre = (min(columns) + max(columns)) / 2 if columns else None
+    return darkest, centre
+
+
+def wayland_about_title_bar_as_qts(check, desktop, binary):
+    game = WaylandGame(desktop, binary)
+    desktop.park_mouse()
+    main = game.view(game.window)
+    height = main.contents.y - main.area.y
+    game_active = desktop.screenshot()
+    game.choose("ﾍﾙﾌﾟ", 0)
+    view = wait_until(lambda: desktop.toplevels(game.process.pid, ABOUT_TITLE), 10,
+                      "the About dialog")[0]
+    desktop.park_mouse()
+    time.sleep(0.5)
+    dialog_active = desktop.screenshot()
+    # A click on the game window's blank client area beside the status frame makes it active.
+    desktop.click(game.client_origin[0] + 2, game.client_origin[1] + 2)
+    desktop.park_mouse()
+    time.sleep(0.5)
+    dialog_inactive = desktop.screenshot()
+
+    check.expect(height == 30, "Qt's title bar is %d px high" % height)
+    qt_bar = {"active": _title_bar(game_active, main, height),
+              "inactive": _title_bar(dialog_active, main, height)}
+    own_bar = {"active": _title_bar(dialog_active, view, height),
+               "inactive": _title_bar(dialog_inactive, view, height)}
+    for state in ("active", "inactive"):
+        qt, own = qt_bar[state], own_bar[state]
+        qt_colour, qt_centre = _title_look(qt, 3)
+        own_colour, own_centre = _title_look(own, 1)
+        check.note("%s: Qt's title in #%02X%02X%02X centred at %.1f of %d px, the dialog's in "
+                   "#%02X%02X%02X centred at %.1f of %d px; the cross %d of %d pixels apart"
+                   % (state, *qt_colour, qt_centre, qt.width, *own_colour, own_centre,
+                      own.width, _cross(own).differing_pixels(_cross(qt)), 18 * 18))
+        check.expect(own.pixel(3, height // 2) == qt.pixel(3, height // 2),
+                     "%s: the bars' colours differ" % state)
+        check.expect(own_colour == qt_colour, "%s: the titles' colours differ" % state)
+        check.expect(abs(own_centre - (own.width - 1) / 2) <= 1.5
+                     and abs(qt_centre - (qt.width - 1) / 2) <= 1.5,
+                     "%s: the title is not centred as Qt centres its own" % state)
+        check.expect(_cross(own) == _cross(qt), "%s: the close buttons differ" % state)
+    # Below the bar, a border of the window's colour as wide as Qt's around the client area.
+    check.expect(view.area.width == 238 + 6 and view.area.height == 110 + height + 3,
+                 "the dialog is %d x %d around its 238 x 110" % (view.area.width,
+                                                                  view.area.height))
+    check.note("the dialog %d x %d: its 238 x 110 below a %d px bar, within a 3 px border"
+               % (view.area.width, view.area.height, height))
+    check.expect(game.process.poll() is None, "the program ended")
