@@ -251,6 +251,18 @@ def window_manager_cannot_hide_the_game(check, desktop, binary):
                          what, desktop.atoms(game.window, "_NET_WM_STATE")))
         check.note("%s of the message box: the box shows again, active, %.2f s later, and the "
                    "game window with it" % (what, time.monotonic() - started))
+    # The game window's own minimise takes its box along: the box comes back, and the game
+    # window with it.
+    for what, request in HIDING_REQUESTS[:2]:
+        request(desktop, game.window)
+        started = time.monotonic()
+        time.sleep(0.2)
+        wait_until(lambda: _shown(desktop, box, box_size) and desktop.active_window() == box
+                   and _shown(desktop, game.window, main_size), 5,
+                   "the message box and the game window to show again after " + what
+                   + " of the game window")
+        check.note("%s of the game window while the box is open: both show again, the box "
+                   "active, %.2f s later" % (what, time.monotonic() - started))
     game.dismiss_message()
     desktop.park_mouse()
     time.sleep(0.2)
