@@ -12,8 +12,8 @@ inline constexpr char kNoFaceForTypedTextMessage[] =
     "dezuzo: no Japanese font is installed, so Japanese typed into the count box shows as "
     "boxes; install one (Debian: fonts-ipafont-gothic)";
 
-// The line for a missing Japanese face, or nullptr where one is installed. Needs the
-// QApplication.
+// The line for a missing Japanese face, or nullptr where one is installed or the platform has
+// no fonts to ask. Needs the QApplication.
 const char* MissingJapaneseFaceMessage();
 
 }  // namespace dezuzo

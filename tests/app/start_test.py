@@ -102,6 +102,8 @@ def running_starts(fonts_conf):
     the window."""
     return [
         ("QT_QPA_PLATFORM=offscreen", [], {"QT_QPA_PLATFORM": "offscreen"}, []),
+        ("Qt's minimal platform, which has no fonts to ask", [], {"QT_QPA_PLATFORM": "minimal"},
+         []),
         ("Qt's -platform option in place of a display variable",
          ["-platform", "offscreen", "-style", "Fusion"], {}, []),
         ("Qt's options written with two dashes", ["--platform", "offscreen", "--reverse"], {},
