@@ -61,7 +61,6 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     if (IsOwnOption(argument)) {
       commandLine.given_.push_back(argument);
     } else if (const int length = QtOptionLength(argument, i + 1 < argc); length > 0) {
-      commandLine.namesPlatform_ = commandLine.namesPlatform_ || OneDash(argument) == "-platform";
       i += length - 1;
     } else if (commandLine.unknown_.empty()) {
       commandLine.unknown_ = argument;

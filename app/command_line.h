@@ -26,14 +26,11 @@ class CommandLine {
   bool Has(std::string_view name) const;
   // The first argument that is neither an own option nor one of Qt's, or empty.
   const std::string& Unknown() const { return unknown_; }
-  // Whether Qt's -platform option names the window system, as QT_QPA_PLATFORM would.
-  bool NamesPlatform() const { return namesPlatform_; }
 
  private:
   friend CommandLine ParseCommandLine(int argc, const char* const argv[]);
   std::vector<std::string_view> given_;
   std::string unknown_;
-  bool namesPlatform_ = false;
 };
 
 CommandLine ParseCommandLine(int argc, const char* const argv[]);

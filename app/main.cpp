@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "app/command_line.h"
-#include "app/display_check.h"
 #include "app/japanese_face_check.h"
 #include "app/start_failure.h"
 #include "game/clock_random_source.h"
@@ -30,12 +29,9 @@ int main(int argc, char* argv[]) {
     std::fputs(dezuzo::VersionText().c_str(), stdout);
     return 0;
   }
-  if (!commandLine.NamesPlatform() && !dezuzo::HasGraphicalDisplay()) {
-    std::fprintf(stderr, "%s\n", dezuzo::kNoDisplayMessage);
-    return 1;
-  }
   std::optional<dezuzo::StartFailureGuard> guard(std::in_place);
   QApplication application(argc, argv);
+  guard->RequireScreen();
   guard.reset();
   if (const char* missing = dezuzo::MissingJapaneseFaceMessage(); missing != nullptr) {
     std::fprintf(stderr, "%s\n", missing);

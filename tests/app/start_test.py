@@ -11,12 +11,15 @@ Each case runs the program in a folder of its own, with the display variables se
 as the case says, and compares status, standard output and standard error as a
 whole. A case that fails must not abort: it ends with its status, leaving no core
 file. The cases where the window opens check that the program keeps running.
+The X11 cases use an Xvfb of the test's own that lets in only the clients that hold its
+cookie.
 """
 
 import os
 import re
 import resource
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -24,8 +27,7 @@ import time
 import unittest
 
 DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
-                     "QT_QPA_PLATFORM_PLUGIN_PATH", "QT_PLUGIN_PATH")
-NO_DISPLAY = "dezuzo: a graphical display is needed (DISPLAY or WAYLAND_DISPLAY is not set)\n"
+                     "QT_QPA_PLATFORM_PLUGIN_PATH", "QT_PLUGIN_PATH", "XAUTHORITY")
 NO_JAPANESE_FACE = {
     "installed": ("dezuzo: no Japanese font is installed, so the texts show as boxes; "
                   "install one (Debian: fonts-ipafont-gothic)"),
@@ -35,6 +37,9 @@ NO_JAPANESE_FACE = {
 CANNOT_OPEN = "dezuzo: cannot open a window: "
 START_A_SESSION = ("start the game inside a desktop session, or point DISPLAY or "
                    "WAYLAND_DISPLAY at a running one")
+NO_DISPLAY = CANNOT_OPEN + "DISPLAY is not set for X11; " + START_A_SESSION
+NOT_AUTHORISED = ("refused: not authorised; start the game as the user of that desktop session, "
+                  "or point XAUTHORITY at its cookie file")
 NO_SUCH_PLUGIN = (re.escape(CANNOT_OPEN + 'there is no Qt platform plugin "nonsense"; name an '
                             "installed one (") + r"[^()]*\boffscreen\b[^()]*"
                   + re.escape(") in QT_QPA_PLATFORM or -platform"))
@@ -47,15 +52,36 @@ def line(pattern):
     return "^" + pattern + "\n$"
 
 
-def failing_starts():
-    """(what, arguments, environment, status, stdout, stderr regex) of starts that end at once."""
-    return [
-        ("no display variable at all", [], {}, 1, "", line(re.escape(NO_DISPLAY.strip()))),
+def failing_starts(x, scratch):
+    """(what, arguments, environment, status, stdout, stderr regex) of starts that end at once;
+    x is the test's X server."""
+    at_x = "the X server at DISPLAY=" + x.display
+    cases = [
+        ("no display variable at all", [], {}, 1, "", line(re.escape(NO_DISPLAY))),
+        # Qt tries Wayland where WAYLAND_DISPLAY is set, even empty, and its client library
+        # then the default compositor.
         ("all three display variables empty", [],
-         {"DISPLAY": "", "WAYLAND_DISPLAY": "", "QT_QPA_PLATFORM": ""},
-         1, "", line(re.escape(NO_DISPLAY.strip()))),
+         {"DISPLAY": "", "WAYLAND_DISPLAY": "", "QT_QPA_PLATFORM": ""}, 1, "",
+         line(re.escape(CANNOT_OPEN + "no Wayland compositor answers at WAYLAND_DISPLAY="
+                        "wayland-0, and DISPLAY is not set for X11; " + START_A_SESSION))),
         ("DISPLAY naming no X server", [], {"DISPLAY": ":77"}, 1, "",
          line(re.escape(CANNOT_OPEN + "no X server answers at DISPLAY=:77; " + START_A_SESSION))),
+        ("-display naming no X server while DISPLAY names a running one", ["-display", ":77"],
+         x.client(), 1, "",
+         line(re.escape(CANNOT_OPEN + "no X server answers at -display :77; " + START_A_SESSION))),
+        ("an X server refusing a client without a cookie", [],
+         dict(x.client(), XAUTHORITY=x.no_cookie), 1, "",
+         line(re.escape(CANNOT_OPEN + at_x + " " + NOT_AUTHORISED))),
+        ("an X server refusing a client with a wrong cookie", [],
+         dict(x.client(), XAUTHORITY=x.wrong_cookie), 1, "",
+         line(re.escape(CANNOT_OPEN + at_x + " " + NOT_AUTHORISED))),
+        ("DISPLAY naming a screen the X server lacks", [],
+         dict(x.client(), DISPLAY=x.display + ".5"), 1, "",
+         line(re.escape(CANNOT_OPEN + at_x + ".5 has no such screen; name one it has, such as "
+                        + x.display + ".0"))),
+        ("DISPLAY that is no X display name", [], {"DISPLAY": "dezuzo-nonsense"}, 1, "",
+         line(re.escape(CANNOT_OPEN + "DISPLAY=dezuzo-nonsense is not an X display name; "
+                        + START_A_SESSION))),
         ("WAYLAND_DISPLAY naming no compositor", [], {"WAYLAND_DISPLAY": "dezuzo-none"}, 1, "",
          line(re.escape(CANNOT_OPEN + "no Wayland compositor answers at "
                         "WAYLAND_DISPLAY=dezuzo-none, and DISPLAY is not set for X11; "
@@ -71,7 +97,20 @@ def failing_starts():
         ("no platform plugin installed", ["--qt-conf-without-plugins"], {"DISPLAY": ":77"}, 1, "",
          line(re.escape(CANNOT_OPEN + 'there is no Qt platform plugin "xcb"; install Qt\'s '
                         "platform plugins (Debian: libqt6gui6, qt6-qpa-plugins)"))),
+        ("linuxfb naming a frame buffer that is not there", [],
+         {"QT_QPA_PLATFORM": "linuxfb:fb=" + os.path.join(scratch, "fb9")}, 1, "",
+         line(re.escape(CANNOT_OPEN + 'the Qt platform "linuxfb" cannot open the frame buffer '
+                        + os.path.join(scratch, "fb9") + " (No such file or directory); "
+                        + START_A_SESSION + ", or unset QT_QPA_PLATFORM"))),
     ]
+    # Qt's linuxfb looks for these two by itself.
+    if not any(os.path.exists(path) for path in ("/dev/fb0", "/dev/graphics/fb0")):
+        cases.append(("linuxfb on a machine without a frame buffer", [],
+                      {"QT_QPA_PLATFORM": "linuxfb"}, 1, "",
+                      line(re.escape(CANNOT_OPEN + 'the Qt platform "linuxfb" finds no frame '
+                                     "buffer device; " + START_A_SESSION
+                                     + ", or unset QT_QPA_PLATFORM"))))
+    return cases
 
 
 def command_line_cases(version):
@@ -115,6 +154,51 @@ def running_starts(fonts_conf):
     ]
 
 
+def xauthority(path, cookie):
+    """Writes an Xauthority file with one MIT-MAGIC-COOKIE-1 entry that fits every display, or
+    an empty one without a cookie."""
+    def counted(data):
+        return struct.pack(">H", len(data)) + data
+    with open(path, "wb") as f:
+        if cookie:
+            f.write(struct.pack(">H", 0xFFFF) + counted(b"") + counted(b"")
+                    + counted(b"MIT-MAGIC-COOKIE-1") + counted(cookie))
+
+
+class XServer:
+    """An Xvfb that lets in only the clients holding its cookie. It does not reset when its last
+    client leaves, which would refuse the next one for a moment."""
+
+    def __init__(self, folder):
+        self.cookie = os.path.join(folder, "cookie")
+        self.wrong_cookie = os.path.join(folder, "wrong-cookie")
+        self.no_cookie = os.path.join(folder, "no-cookie")
+        xauthority(self.cookie, os.urandom(16))
+        xauthority(self.wrong_cookie, os.urandom(16))
+        xauthority(self.no_cookie, b"")
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-auth", self.cookie, "-screen", "0",
+             "640x480x24", "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        # The server writes its display number once it accepts connections.
+        with os.fdopen(read_end, "rb") as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            self.server.kill()
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number.decode()
+
+    def client(self):
+        """The variables of a client that the server lets in."""
+        return {"DISPLAY": self.display, "XAUTHORITY": self.cookie}
+
+    def stop(self):
+        self.server.terminate()
+        self.server.wait(timeout=10)
+
+
 def environment(runtime, values):
     env = {k: v for k, v in os.environ.items() if k not in DISPLAY_VARIABLES}
     # Qt's Wayland plugin looks for its compositor in the runtime folder: an empty one of our own.
@@ -155,14 +239,16 @@ class Start(unittest.TestCase):
         with open(cls.fonts_conf, "w") as f:
             f.write('<?xml version="1.0"?>\n<fontconfig><dir>%s</dir><cachedir>%s</cachedir>'
                     "</fontconfig>\n" % (fonts, os.path.join(cls.scratch, "font-cache")))
+        cls.x = XServer(cls.scratch)
 
     @classmethod
     def tearDownClass(cls):
+        cls.x.stop()
         shutil.rmtree(cls.scratch, ignore_errors=True)
 
     def test_ends_with_its_status_and_lines(self):
         for index, (what, arguments, values, status, out, err) in enumerate(
-                failing_starts() + command_line_cases(self.version)):
+                failing_starts(self.x, self.scratch) + command_line_cases(self.version)):
             with self.subTest(what):
                 folder = os.path.join(self.scratch, "case-%d" % index)
                 os.mkdir(folder)
