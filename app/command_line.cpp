@@ -1,70 +1,95 @@
 #include "app/command_line.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QLatin1String>
+
 #include <algorithm>
 
 namespace dezuzo {
 
 namespace {
 
-// Qt's options for every program (QGuiApplication, QApplication and the X11 platform), written
-// with one dash or two; those that take a value take the next argument or, where Qt allows it,
-// "=value".
-struct QtOption {
-  std::string_view name;
-  bool takesValue;
+// Qt's options that take a value, from QGuiApplication, QApplication and the X11 platform. Qt
+// takes its options out of the arguments itself; this list serves only to say which value is
+// missing at the end of the arguments, where Qt passes over some of these options without a
+// word (-platform, -geometry) and leaves the others as if they were the program's (-display,
+// -style). An option missing here is only passed over or called unknown in that one case.
+constexpr std::string_view kQtOptionsWithValue[] = {
+    "-platform",        "-platformpluginpath",
+    "-platformtheme",   "-plugin",
+    "-qwindowgeometry", "-qwindowicon",
+    "-qwindowtitle",    "-geometry",
+    "-title",           "-icon",
+    "-session",         "-style",
+    "-stylesheet",      "-qmljsdebugger",
+    "-display",         "-name",
+    "-visual",
 };
-constexpr QtOption kQtOptions[] = {
-    {"-platform", true},        {"-platformpluginpath", true},
-    {"-platformtheme", true},   {"-plugin", true},
-    {"-qwindowgeometry", true}, {"-qwindowicon", true},
-    {"-qwindowtitle", true},    {"-session", true},
-    {"-display", true},         {"-geometry", true},
-    {"-title", true},           {"-icon", true},
-    {"-style", true},           {"-stylesheet", true},
-    {"-qmljsdebugger", true},   {"-reverse", false},
-    {"-widgetcount", false},
-};
-constexpr std::string_view kWithValueInline[] = {"-style=", "-stylesheet=", "-qmljsdebugger="};
 
-std::string_view OneDash(std::string_view argument) {
-  if (argument.starts_with("--")) argument.remove_prefix(1);
-  return argument;
+QLatin1String Written(std::string_view text) {
+  return QLatin1String(text.data(), qsizetype(text.size()));
 }
 
-// How many arguments a Qt option spans, counting its value: 0 if it is none of Qt's.
-int QtOptionLength(std::string_view argument, bool hasNext) {
-  argument = OneDash(argument);
-  for (std::string_view prefix : kWithValueInline) {
-    if (argument.starts_with(prefix)) return 1;
-  }
-  for (const QtOption& option : kQtOptions) {
-    if (argument == option.name) return !option.takesValue ? 1 : hasNext ? 2 : 0;
-  }
-  return 0;
+// An own option's name as QCommandLineOption takes it, without its dashes.
+QString ParserName(const OwnOption& option) { return Written(option.name.substr(2)); }
+
+bool IsOwnOption(const QString& argument) {
+  return std::any_of(
+      std::begin(kOwnOptions), std::end(kOwnOptions),
+      [&argument](const OwnOption& option) { return argument == Written(option.name); });
 }
 
-bool IsOwnOption(std::string_view argument) {
-  return std::any_of(std::begin(kOwnOptions), std::end(kOwnOptions),
-                     [argument](const OwnOption& option) { return option.name == argument; });
+// The argument that QCommandLineParser did not take as given (it names an option without its
+// dashes, and splits "-frob" into letters): the first option that is none of the program's.
+QString RefusedOption(const QStringList& arguments) {
+  for (const QString& argument : arguments.sliced(1)) {
+    if (argument == QLatin1String("--")) break;
+    if (argument.size() > 1 && argument.startsWith(u'-') && !IsOwnOption(argument)) {
+      return argument;
+    }
+  }
+  return {};
 }
 
 }  // namespace
+
+bool Asks(int argc, const char* const argv[], std::string_view name) {
+  return std::find(argv + 1, argv + argc, name) != argv + argc;
+}
+
+const char* QtOptionWithoutValue(int argc, const char* const argv[]) {
+  if (argc < 2) return nullptr;
+  std::string_view last = argv[argc - 1];
+  // Qt takes each of its options with one dash or two.
+  if (last.starts_with("--")) last.remove_prefix(1);
+  const bool takesValue = std::find(std::begin(kQtOptionsWithValue), std::end(kQtOptionsWithValue),
+                                    last) != std::end(kQtOptionsWithValue);
+  return takesValue ? argv[argc - 1] : nullptr;
+}
 
 bool CommandLine::Has(std::string_view name) const {
   return std::find(given_.begin(), given_.end(), name) != given_.end();
 }
 
-CommandLine ParseCommandLine(int argc, const char* const argv[]) {
+CommandLine ParseCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  for (const OwnOption& option : kOwnOptions) {
+    parser.addOption(QCommandLineOption(ParserName(option)));
+  }
   CommandLine commandLine;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (IsOwnOption(argument)) {
-      commandLine.given_.push_back(argument);
-    } else if (const int length = QtOptionLength(argument, i + 1 < argc); length > 0) {
-      i += length - 1;
-    } else if (commandLine.unknown_.empty()) {
-      commandLine.unknown_ = argument;
-    }
+  if (!parser.parse(arguments)) {
+    commandLine.error_ = "unknown option " + RefusedOption(arguments).toStdString();
+    return commandLine;
+  }
+  if (const QStringList strays = parser.positionalArguments(); !strays.isEmpty()) {
+    commandLine.error_ = strays.first().isEmpty()
+                             ? std::string("unexpected empty argument")
+                             : "unexpected argument " + strays.first().toStdString();
+    return commandLine;
+  }
+  for (const OwnOption& option : kOwnOptions) {
+    if (parser.isSet(ParserName(option))) commandLine.given_.push_back(option.name);
   }
   return commandLine;
 }

@@ -1,6 +1,8 @@
 #ifndef DEZUZO_APP_COMMAND_LINE_H
 #define DEZUZO_APP_COMMAND_LINE_H
 
+#include <QStringList>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,21 +21,31 @@ inline constexpr OwnOption kOwnOptions[] = {
     {"--keyboard", "play the cards from the keyboard too (on by itself with a screen reader)"},
 };
 
-// What the arguments asked for. Qt's own options are let through for QApplication.
+// Whether one of the arguments is exactly `name`. For --help and --version, which are answered
+// before Qt starts, so that they need no display.
+bool Asks(int argc, const char* const argv[], std::string_view name);
+
+// The last argument where it is one of Qt's options that take a value, given without it, or
+// nullptr. Read before Qt starts: Qt passes over some of them without a word.
+const char* QtOptionWithoutValue(int argc, const char* const argv[]);
+
+// What the arguments that Qt leaves (QCoreApplication::arguments()) ask for.
 class CommandLine {
  public:
   // Whether the named own option was given.
   bool Has(std::string_view name) const;
-  // The first argument that is neither an own option nor one of Qt's, or empty.
-  const std::string& Unknown() const { return unknown_; }
+  // What is wrong with the arguments, such as "unknown option --frob", or empty.
+  const std::string& Error() const { return error_; }
 
  private:
-  friend CommandLine ParseCommandLine(int argc, const char* const argv[]);
+  friend CommandLine ParseCommandLine(const QStringList& arguments);
   std::vector<std::string_view> given_;
-  std::string unknown_;
+  std::string error_;
 };
 
-CommandLine ParseCommandLine(int argc, const char* const argv[]);
+// Reads the arguments after Qt has taken its own options out of them: whatever is left is the
+// program's, so no list of Qt's options is needed.
+CommandLine ParseCommandLine(const QStringList& arguments);
 
 // "usage: dezuzo [--help] [--version] [Qt options]", without a line end.
 std::string UsageLine();

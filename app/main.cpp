@@ -12,27 +12,31 @@
 #include "ui/qt_japanese_texts.h"
 
 int main(int argc, char* argv[]) {
-  // The command line is read before Qt starts, so --help and --version need no display.
-  const dezuzo::CommandLine commandLine = dezuzo::ParseCommandLine(argc, argv);
-  if (!commandLine.Unknown().empty()) {
-    const std::string& unknown = commandLine.Unknown();
-    std::fprintf(stderr, "dezuzo: %s %s; %s\n",
-                 unknown.starts_with('-') ? "unknown option" : "unexpected argument",
-                 unknown.c_str(), dezuzo::UsageLine().c_str());
-    return 2;
-  }
-  if (commandLine.Has("--help")) {
+  // Answered before Qt starts, so that they need no display.
+  if (dezuzo::Asks(argc, argv, "--help")) {
     std::fputs(dezuzo::HelpText().c_str(), stdout);
     return 0;
   }
-  if (commandLine.Has("--version")) {
+  if (dezuzo::Asks(argc, argv, "--version")) {
     std::fputs(dezuzo::VersionText().c_str(), stdout);
     return 0;
+  }
+  if (const char* option = dezuzo::QtOptionWithoutValue(argc, argv); option != nullptr) {
+    std::fprintf(stderr, "dezuzo: the value of %s is missing; %s\n", option,
+                 dezuzo::UsageLine().c_str());
+    return 2;
   }
   std::optional<dezuzo::StartFailureGuard> guard(std::in_place);
   QApplication application(argc, argv);
   guard->RequireScreen();
   guard.reset();
+  // Qt has taken its own options out of the arguments: the rest are the program's.
+  const dezuzo::CommandLine commandLine = dezuzo::ParseCommandLine(QCoreApplication::arguments());
+  if (!commandLine.Error().empty()) {
+    std::fprintf(stderr, "dezuzo: %s; %s\n", commandLine.Error().c_str(),
+                 dezuzo::UsageLine().c_str());
+    return 2;
+  }
   if (const char* missing = dezuzo::MissingJapaneseFaceMessage(); missing != nullptr) {
     std::fprintf(stderr, "%s\n", missing);
   }

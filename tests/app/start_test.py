@@ -114,11 +114,13 @@ def failing_starts(x, scratch):
 
 
 def command_line_cases(version):
-    """The same for the command line, once without and once with a display."""
+    """The same for the command line. --help, --version and a Qt option that lacks its value
+    are answered with or without a display; whether any other argument is one of Qt's is known
+    once Qt has started, so without a display the start fails first."""
     help_text = (r"^" + USAGE + r"\n.*octopus.*\n\n(  --[a-z-]+ +\S.*\n)+\n.*-platform.*\n$")
+    offscreen = {"QT_QPA_PLATFORM": "offscreen"}
     cases = []
-    for where, env in (("without a display", {}), ("with a display",
-                                                   {"QT_QPA_PLATFORM": "offscreen"})):
+    for where, env in (("without a display", {}), ("with a display", offscreen)):
         cases += [
             ("--help " + where, ["--help"], env, 0, help_text, "^$"),
             ("--version " + where, ["--version"], env, 0, "^dezuzo %s\n$" % re.escape(version),
@@ -126,23 +128,44 @@ def command_line_cases(version):
             ("--version after Qt's options " + where,
              ["-style", "Fusion", "-reverse", "--version"], env, 0,
              "^dezuzo %s\n$" % re.escape(version), "^$"),
-            ("an unknown option " + where, ["--frob"], env, 2, "^$",
-             line("dezuzo: unknown option --frob; " + USAGE)),
-            ("a Qt option without its value " + where, ["-style"], env, 2, "^$",
-             line("dezuzo: unknown option -style; " + USAGE)),
-            ("a stray argument " + where, ["game"], env, 2, "^$",
-             line("dezuzo: unexpected argument game; " + USAGE)),
         ]
+        for option in ("-platform", "--platform", "-display", "-style", "-name", "-geometry"):
+            cases.append(("Qt's %s without its value %s" % (option, where),
+                          ["--keyboard", option], env, 2, "^$",
+                          line("dezuzo: the value of %s is missing; %s" % (option, USAGE))))
+    cases += [
+        ("an unknown option with a display", ["--frob"], offscreen, 2, "^$",
+         line("dezuzo: unknown option --frob; " + USAGE)),
+        ("an unknown option with one dash", ["--keyboard", "-frob"], offscreen, 2, "^$",
+         line("dezuzo: unknown option -frob; " + USAGE)),
+        ("a value given to an own option", ["--keyboard=yes"], offscreen, 2, "^$",
+         line("dezuzo: unknown option --keyboard=yes; " + USAGE)),
+        ("an X11 option on a platform without X11", ["-nograb"], offscreen, 2, "^$",
+         line("dezuzo: unknown option -nograb; " + USAGE)),
+        ("a stray argument with a display", ["game"], offscreen, 2, "^$",
+         line("dezuzo: unexpected argument game; " + USAGE)),
+        ("an empty argument", [""], offscreen, 2, "^$",
+         line("dezuzo: unexpected empty argument; " + USAGE)),
+        ("an empty argument after Qt's options", ["-style", "Fusion", ""], offscreen, 2, "^$",
+         line("dezuzo: unexpected empty argument; " + USAGE)),
+        ("an unknown option without a display", ["--frob"], {}, 1, "",
+         line(re.escape(NO_DISPLAY))),
+    ]
     return cases
 
 
-def running_starts(fonts_conf):
+def running_starts(fonts_conf, x):
     """(what, arguments, environment, the lines standard error must hold) of starts that open
     the window."""
     return [
         ("QT_QPA_PLATFORM=offscreen", [], {"QT_QPA_PLATFORM": "offscreen"}, []),
         ("Qt's minimal platform, which has no fonts to ask", [], {"QT_QPA_PLATFORM": "minimal"},
          []),
+        ("Qt's X11 option -nograb", ["-nograb"], x.client(), []),
+        ("Qt's X11 option -dograb", ["-dograb"], x.client(), []),
+        ("Qt's option -testability", ["-testability"], x.client(), []),
+        ("Qt's X11 option -name NAME", ["-name", "dezuzo-test"], x.client(), []),
+        ("Qt's X11 option -visual ID", ["-visual", "0x21"], x.client(), []),
         ("Qt's -platform option in place of a display variable",
          ["-platform", "offscreen", "-style", "Fusion"], {}, []),
         ("Qt's options written with two dashes", ["--platform", "offscreen", "--reverse"], {},
@@ -271,7 +294,7 @@ class Start(unittest.TestCase):
                                 % (what, status, out, err, seen))
 
     def test_keeps_running_with_a_window(self):
-        for what, arguments, values, lines in running_starts(self.fonts_conf):
+        for what, arguments, values, lines in running_starts(self.fonts_conf, self.x):
             with self.subTest(what):
                 program = subprocess.Popen([self.binary] + arguments,
                                            env=environment(self.runtime, values),
