@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "ui/picture_box.h"
@@ -42,8 +43,17 @@ int CardTowards(const std::array<bool, kCardCount>& available, int from, int key
   return -1;
 }
 
-KeyboardPlay::KeyboardPlay(QWidget* passButton, const CardRow& cards, QObject* parent)
-    : QObject(parent), passButton_(passButton), cards_(cards) {
+int OrdinaryCardAfter(const std::array<bool, kCardCount>& available, int from, int step) {
+  for (int distance = 1; distance < kCardCount; ++distance) {
+    const int card = ((from + step * distance) % kCardCount + kCardCount) % kCardCount;
+    if (card != kLosingCard && available[static_cast<std::size_t>(card)]) return card;
+  }
+  return -1;
+}
+
+KeyboardPlay::KeyboardPlay(QWidget* countBox, QWidget* passButton, const CardRow& cards,
+                           QObject* parent)
+    : QObject(parent), countBox_(countBox), passButton_(passButton), cards_(cards) {
   QAccessible::installActivationObserver(this);
   if (QAccessible::isActive()) Enable();
 }
@@ -67,33 +77,51 @@ void KeyboardPlay::Enable() {
   }
 }
 
+std::array<bool, kCardCount> KeyboardPlay::Available() const {
+  std::array<bool, kCardCount> available{};
+  for (std::size_t index = 0; index < cards_.size(); ++index) {
+    available[index] = cards_[index]->isEnabled();
+  }
+  return available;
+}
+
+QWidget* KeyboardPlay::FocusAfter(int from, int step) const {
+  const int card = OrdinaryCardAfter(Available(), from, step);
+  return card >= 0 ? cards_[static_cast<std::size_t>(card)] : passButton_;
+}
+
+bool KeyboardPlay::MoveFocus(bool next) {
+  if (!enabled_) return false;
+  // The window's own focus widget: a message box may have the application's focus.
+  QWidget* focused = passButton_->window()->focusWidget();
+  QWidget* target = nullptr;
+  const auto card = std::find(cards_.begin(), cards_.end(), focused);
+  if (card != cards_.end() && !(*card)->isEnabled()) {
+    target = FocusAfter(static_cast<int>(card - cards_.begin()), 1);
+  } else if (focused == countBox_ && !next) {
+    target = FocusAfter(kLosingCard, -1);
+  }
+  if (target == nullptr) return false;
+  target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
+void KeyboardPlay::KeepFocusOffLosingCard() {
+  if (passButton_->window()->focusWidget() == cards_[kLosingCard]) {
+    FocusAfter(kLosingCard, 1)->setFocus(Qt::OtherFocusReason);
+  }
+}
+
 bool KeyboardPlay::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
-  if (key->modifiers() & ~Qt::KeypadModifier) return false;
-  auto* card = static_cast<PictureBox*>(watched);
-  switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      card->click();
-      return true;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down: {
-      std::array<bool, kCardCount> available{};
-      int from = -1;
-      for (std::size_t index = 0; index < cards_.size(); ++index) {
-        available[index] = cards_[index]->isEnabled();
-        if (cards_[index] == card) from = static_cast<int>(index);
-      }
-      const int next = CardTowards(available, from, key->key());
-      if (next >= 0) cards_[static_cast<std::size_t>(next)]->setFocus(Qt::TabFocusReason);
-      return true;  // the arrows never leave the cards
-    }
-    default:
-      return false;
-  }
+  const bool arrow = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right ||
+                     key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
+  if (!arrow || (key->modifiers() & ~Qt::KeypadModifier)) return false;
+  const auto from = std::find(cards_.begin(), cards_.end(), watched) - cards_.begin();
+  const int next = CardTowards(Available(), static_cast<int>(from), key->key());
+  if (next >= 0) cards_[static_cast<std::size_t>(next)]->setFocus(Qt::TabFocusReason);
+  return true;  // the arrows never leave the cards
 }
 
 }  // namespace dezuzo

@@ -23,25 +23,49 @@ using CardRow = std::array<PictureBox*, kCardCount>;
 // (the left one of two as near). -1 when there is none that way; any other key gives -1 too.
 int CardTowards(const std::array<bool, kCardCount>& available, int from, int key);
 
+// The ordinary card that keeps the focus after card `from` when only the cards marked available
+// may take it: the next available one in reading order, wrapping from the last card to the first
+// (so the focus stays among the cards while any is left); `step` -1 goes the other way. The
+// losing card is never one of them. -1 when no ordinary card is available.
+int OrdinaryCardAfter(const std::array<bool, kCardCount>& available, int from, int step);
+
 // Playing the cards from the keyboard, off until turned on. Once on, the cards follow the pass
 // button in the tab order and take the focus from the keyboard only, never from a click; the
-// arrow keys move among the face-up cards and the losing card, and Space or Enter turns the
-// focused one. It turns itself on when an assistive technology becomes active.
+// arrow keys move among the face-up cards and the losing card, and Space or Enter (see
+// PressOnEnter) turns the focused one. The focus never goes to the losing card by itself: only
+// an arrow key or Tab from a card moves it there. It turns itself on when an assistive
+// technology becomes active.
 class KeyboardPlay : public QObject, public QAccessible::ActivationObserver {
  public:
-  // `passButton` is the control after which the cards come in the tab order.
-  KeyboardPlay(QWidget* passButton, const CardRow& cards, QObject* parent);
+  // `passButton` is the control after which the cards come in the tab order, `countBox` the one
+  // before it.
+  KeyboardPlay(QWidget* countBox, QWidget* passButton, const CardRow& cards, QObject* parent);
   ~KeyboardPlay() override;
 
   void Enable();
-  bool enabled() const { return enabled_; }
 
   void accessibilityActiveChanged(bool active) override;
+
+  // For the window's focusNextPrevChild: moves the focus where Qt's next or previous control in
+  // the tab order would be the wrong one, and says whether it did. Qt moves the focus on from a
+  // card that is disabled while it has it (a turned card), and Shift+Tab from the count box
+  // would wrap round to the losing card; such a move goes to OrdinaryCardAfter instead, or to
+  // the pass button when no ordinary card is left.
+  bool MoveFocus(bool next);
+
+  // After a message box: the focus does not come back to the losing card but goes on as from a
+  // turned card.
+  void KeepFocusOffLosingCard();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  std::array<bool, kCardCount> Available() const;
+  // The card after `from` that OrdinaryCardAfter gives, or the pass button.
+  QWidget* FocusAfter(int from, int step) const;
+
+  QWidget* countBox_;
   QWidget* passButton_;
   CardRow cards_;
   bool enabled_ = false;

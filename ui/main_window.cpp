@@ -2,20 +2,17 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
 #include <QString>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
 
 #include "ui/about_dialog.h"
 #include "ui/accessibility.h"
@@ -23,6 +20,7 @@
 #include "ui/input_font.h"
 #include "ui/japanese_font.h"
 #include "ui/keyboard_play.h"
+#include "ui/menu_bar.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
@@ -99,12 +97,14 @@ Form1::Form1(RandomSource& random, QWidget* parent)
   resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
   text1_->setFocus();
   DescribeForAccessibility(*this);
+  PressOnEnter(*this);
   BuildKeyboardPlay();
 
   StartWindow(match_);
 }
 
 void Form1::BuildMenus() {
+  setMenuBar(new MenuBar(this));
   auto* mnuGame = new QMenu(QStringLiteral("ｹﾞｰﾑ"), this);
   mnuGame->setObjectName(QStringLiteral("mnuGame"));
   const QString playCaptions[] = {QStringLiteral("１人であそぶ(先手)"),
@@ -152,7 +152,6 @@ void Form1::BuildStatusArea(QWidget* client) {
   command1->setAutoDefault(false);
   command1->setDefault(false);
   connect(command1, &QPushButton::clicked, this, UnlessBoxOpen([this] { PassTurn(match_); }));
-  PressOnEnter(*command1);
 
   setTabOrder(text1_, command1);
 }
@@ -183,27 +182,12 @@ void Form1::BuildKeyboardPlay() {
   CardRow cards{};
   std::copy(image1_.begin(), image1_.end(), cards.begin());
   cards[kLosingCard] = image3_;
-  keyboardPlay_ = new KeyboardPlay(findChild<QWidget*>(QStringLiteral("Command1")), cards, this);
+  keyboardPlay_ =
+      new KeyboardPlay(text1_, findChild<QWidget*>(QStringLiteral("Command1")), cards, this);
+}
 
-  // F10 opens the first menu, as on the desktops the program runs on; Alt works through Qt.
-  auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-  menuKey->setObjectName(QStringLiteral("menuKey"));
-  connect(menuKey, &QShortcut::activated, this, [this] {
-    // A tap of Alt and then Down, through the menu bar's own keyboard handling: opened any
-    // other way, the menus are not in the menu bar's keyboard mode, and Right to the next menu
-    // moved a screen reader's focus back to the window. The tap goes where a real one would.
-    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : this;
-    const std::pair<QEvent::Type, Qt::KeyboardModifiers> tap[] = {
-        {QEvent::ShortcutOverride, Qt::AltModifier},
-        {QEvent::KeyPress, Qt::AltModifier},
-        {QEvent::KeyRelease, Qt::NoModifier}};
-    for (const auto& [type, modifiers] : tap) {
-      QKeyEvent alt(type, Qt::Key_Alt, modifiers);
-      QApplication::sendEvent(target, &alt);
-    }
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QApplication::sendEvent(menuBar(), &down);
-  });
+bool Form1::focusNextPrevChild(bool next) {
+  return keyboardPlay_->MoveFocus(next) || QMainWindow::focusNextPrevChild(next);
 }
 
 void Form1::EnableKeyboardPlay() { keyboardPlay_->Enable(); }
@@ -232,6 +216,7 @@ void Form1::ShowMessage(const std::string& text) {
   RunMessageBox(*this, QString::fromStdString(text));
   // Back to the control that had the focus, which the window manager need not give back.
   if (focused != nullptr && focused->isEnabled() && focused->isVisible()) focused->setFocus();
+  keyboardPlay_->KeepFocusOffLosingCard();
 }
 
 void Form1::EndProgram() {

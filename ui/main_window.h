@@ -42,6 +42,10 @@ class Form1 : public QMainWindow, public GameWindow {
   // when an assistive technology becomes active.
   void EnableKeyboardPlay();
 
+ protected:
+  // Where keyboard play keeps the focus off the losing card (see KeyboardPlay::MoveFocus).
+  bool focusNextPrevChild(bool next) override;
+
  private:
   void BuildMenus();
   void BuildStatusArea(QWidget* client);

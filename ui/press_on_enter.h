@@ -1,13 +1,17 @@
 #ifndef DEZUZO_UI_PRESS_ON_ENTER_H
 #define DEZUZO_UI_PRESS_ON_ENTER_H
 
-class QAbstractButton;
+class QObject;
 
 namespace dezuzo {
 
-// Lets Enter and the keypad's Enter press the button while it has the focus, as Space does and
-// as system buttons do, without making it a default button: Enter elsewhere stays unbound.
-void PressOnEnter(QAbstractButton& button);
+// From now on, for as long as `owner` lives, Enter and the keypad's Enter press the button that
+// has the focus (the pass button, a card, a message box's OK), as Space does and as system
+// buttons do, without making any button a default button: Enter on another control does what
+// that control does with it. A held Enter or Space acts once, on its first press: its
+// auto-repeat does nothing anywhere in the program, so it neither presses the control the focus
+// moved on to nor dismisses the message box that the first press opened.
+void PressOnEnter(QObject& owner);
 
 }  // namespace dezuzo
 

@@ -32,6 +32,9 @@ FOREIGN_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORIT
 
 # What xdotool-style key names such as "shift+Tab" call the modifier keys.
 MODIFIERS = {"shift": "Shift_L", "ctrl": "Control_L", "alt": "Alt_L", "super": "Super_L"}
+# The X server's auto-repeat, fixed rather than left to the server's defaults: a key held down
+# longer than the delay (milliseconds) repeats at the interval, as on a person's desktop.
+REPEAT_DELAY, REPEAT_INTERVAL = 500, 30
 # A window that is gone between finding it and asking about it.
 GONE = (xerror.BadWindow, xerror.BadDrawable, xerror.BadMatch)
 
@@ -214,7 +217,8 @@ class Desktop:
         read_end, write_end = os.pipe()
         server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % self.size,
-             "-nolisten", "tcp", "-noreset"],
+             "-nolisten", "tcp", "-noreset",
+             "-ardelay", str(REPEAT_DELAY), "-arinterval", str(REPEAT_INTERVAL)],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL,
             stderr=open(os.path.join(self.folder, "xvfb.log"), "wb"))
         self.processes.append(server)
@@ -444,6 +448,23 @@ class Desktop:
             if not all(keysyms):
                 raise ValueError("no key is called " + combination)
             self._press(keysyms)
+
+    def hold(self, name, seconds):
+        """Holds one key down (named as for key()) for the given time, long past the repeat
+        delay, with the X server's auto-repeat on: the program gets the key's repeats as it
+        would from a person's finger."""
+        if seconds * 1000 < REPEAT_DELAY + 5 * REPEAT_INTERVAL:
+            raise ValueError("a hold of %.2f s would not repeat" % seconds)
+        self.x.change_keyboard_control(auto_repeat_mode=X.AutoRepeatModeOn)
+        if self.x.get_keyboard_control().global_auto_repeat != X.AutoRepeatModeOn:
+            raise RuntimeError("the X server %s keeps auto-repeat off" % self.display)
+        keysym = XK.string_to_keysym(name)
+        if not keysym:
+            raise ValueError("no key is called " + name)
+        code, _ = self._keycode(keysym)
+        self._fake(X.KeyPress, code)
+        time.sleep(seconds)
+        self._fake(X.KeyRelease, code)
 
     def type(self, text):
         """Types the characters one after another (those of Latin-1, whose keysym is their

@@ -6,8 +6,11 @@ the flipped face), a message box that Space on the pass button brings."""
 import time
 
 from desktop_session import wait_until
-from game_screen import ABOUT_TITLE, LOSING_CARD, Game, picture
-from screen_checks import board_state, card_pictures, expect_board, text1_marks
+from game_screen import ABOUT_TITLE, LABEL2, LOSING_CARD, TEXT1, Game, picture
+from screen_checks import (board_state, card_pictures, expect_board, text1_marks, typed_digits,
+                           wait_for_picture)
+
+HOLD = 1.5  # seconds a key is held: about 30 repeats after the X server's delay
 
 
 def drawn_board(game):
@@ -55,6 +58,35 @@ def focus_moves(check, game, pictures, moves):
     for key, card, what in moves:
         keys(game, key)
         expect_focus_on(check, game, pictures, card, what)
+
+
+def expect_cards(check, game, pictures, flipped, focused):
+    """The ordinary cards in `flipped` show the flipped face, the one with the focus its mark,
+    every other its front, pixel for pixel."""
+    state = board_state(game, *pictures, game.desktop.screenshot())
+    expected = {c: "flipped" if c in flipped else None if c == focused else "front"
+                for c in range(11)}
+    check.expect(state == expected, "board %r, expected flipped %r" % (state, sorted(flipped)))
+    check.note("cards %s show the flipped face, card %d the focus mark, the others the front"
+               % (sorted(flipped), focused))
+
+
+def expect_pass_button_focused(check, game, pictures, what):
+    """No card marked, and Space brings a message box: the focus is on 次の人へ."""
+    check.expect(marked_cards(game, pictures) == [],
+                 "%s: marked cards %r" % (what, marked_cards(game, pictures)))
+    keys(game, "space")
+    game.dismiss_message()
+    check.note("%s: no card marked, Space passed the turn (次の人へ had the focus)" % what)
+
+
+def hold_and_count_boxes(check, game, key):
+    """Holds the key, then gives the program time to act on any repeat: the message boxes open
+    at the end, each checked to be there still, alone."""
+    game.desktop.hold(key, HOLD)
+    time.sleep(0.5)
+    check.expect(game.process.poll() is None, "the program ended while %s was held" % key)
+    return game.message_boxes()
 
 
 def lose_by_key(check, game, key, name):
@@ -157,3 +189,103 @@ def focus_without_keyboard_play(check, desktop, binary):
     wait_until(lambda: set(game.windows()) - before, 5, "Alt and Down to open the game menu")
     keys(game, "Escape", "Escape")
     check.note("Alt then Down opened the game menu; Escape closed it")
+
+
+def held_keys_act_once(check, desktop, binary):
+    game = Game(desktop, binary, arguments=("--keyboard",))
+    desktop.park_mouse()
+    pictures = drawn_board(game)
+    digits = typed_digits(game, "0123")
+    first_player = game.look(LABEL2)
+    check.note("references: the digits 0-3 typed into the count box, the turn label at the start")
+    keys(game, "Tab")
+    expect_focus_on(check, game, pictures, 0, "Tab from 次の人へ")
+
+    for card, key in ((0, "Return"), (1, "KP_Enter")):
+        boxes = hold_and_count_boxes(check, game, key)
+        check.expect(boxes == [], "%s held on card %d opened %d message boxes"
+                     % (key, card, len(boxes)))
+        expect_focus_on(check, game, pictures, card + 1, "after %s held %.1f s" % (key, HOLD))
+        expect_cards(check, game, pictures, set(range(card + 1)), card + 1)
+        wait_for_picture(game, TEXT1, digits[str(card + 1)], "count box showing %d" % (card + 1))
+        check.expect(game.look(LABEL2) == first_player, "the turn passed")
+        check.note("%s held %.1f s on card %d turned it alone (the others show their front "
+                   "pixel for pixel): count %d, no message, the same player"
+                   % (key, HOLD, card, card + 1))
+
+    boxes = hold_and_count_boxes(check, game, "Return")
+    check.expect(len(boxes) == 1, "%d message boxes open after the hold" % len(boxes))
+    check.expect(game.look(TEXT1) == digits["3"], "count box should show 3 behind the box")
+    second_player = game.look(LABEL2)
+    check.expect(second_player != first_player, "the turn label did not change")
+    pass_to_second = desktop.screenshot().crop(desktop.geometry(boxes[0]))
+    check.note("Return held on the third card: one message box, still open after the release; "
+               "behind it count 3, the turn label changed")
+    game.dismiss_message()
+    wait_for_picture(game, TEXT1, digits["0"], "count box showing 0 after the message")
+    expect_focus_on(check, game, pictures, 3, "after the message")
+    expect_cards(check, game, pictures, {0, 1, 2}, 3)
+
+    keys(game, "shift+Tab")
+    check.expect(marked_cards(game, pictures) == [], "shift+Tab from card 3 stayed on a card")
+    boxes = hold_and_count_boxes(check, game, "Return")
+    check.expect(len(boxes) == 1, "%d message boxes open after the hold" % len(boxes))
+    check.expect(game.look(LABEL2) == first_player, "the turn did not pass back")
+    shown = desktop.screenshot().crop(desktop.geometry(boxes[0]))
+    check.expect(shown != pass_to_second, "the same message as before")
+    check.note("Return held on 次の人へ: one message box (not the first one's text), still open "
+               "after the release; the turn label back to the start's")
+    game.dismiss_message()
+    expect_board(check, game, {0, 1, 2}, pictures)
+
+    before = set(game.windows())
+    keys(game, "F10")
+    wait_until(lambda: set(game.windows()) - before, 5, "F10 to open the game menu")
+    keys(game, "Down")
+    boxes = hold_and_count_boxes(check, game, "Return")
+    check.expect(len(boxes) == 1, "%d message boxes open after the hold" % len(boxes))
+    check.note("Return held on １人であそぶ(後手): its first message, still open after the release")
+    answer(game, 2)
+    check.expect(game.process.poll() is None, "the program ended")
+    check.note("Return twice: the computer's two messages; the program still runs")
+
+
+def focus_keeps_off_the_losing_card(check, desktop, binary):
+    game = Game(desktop, binary, arguments=("--keyboard",))
+    desktop.park_mouse()
+    pictures = drawn_board(game)
+    focus_moves(check, game, pictures, (
+        ("shift+Tab", 10, "Shift+Tab from the count box"),
+        ("Tab", 11, "Tab from card 10 (the losing card on purpose)"),
+        ("Left", 10, "Left"),
+        ("space", 0, "Space turned card 10: the focus wrapped to the first face-up card"),
+        ("space", 1, "Space turned card 0")))
+    keys(game, "space")
+    answer(game, 1)
+    expect_focus_on(check, game, pictures, 2, "the third card passed the turn; after the message")
+    focus_moves(check, game, pictures, (("space", 3, "Space turned card 2"),
+                                        ("space", 4, "Space turned card 3")))
+    keys(game, "shift+Tab")
+    expect_pass_button_focused(check, game, pictures, "Shift+Tab from card 4")
+    focus_moves(check, game, pictures, (("Tab", 4, "Tab after the message"),
+                                        ("Down", 8, "Down"), ("Right", 9, "Right"),
+                                        ("Right", 11, "Right past the turned card 10")))
+    for card in (4, 5, 6):
+        game.click_card(card)
+    desktop.park_mouse()
+    answer(game, 1)
+    expect_focus_on(check, game, pictures, 7, "cards 4-6 clicked while the losing card had the "
+                    "focus; after their message the first face-up card after it")
+    focus_moves(check, game, pictures, (("space", 8, "Space turned card 7"),
+                                        ("space", 9, "Space turned card 8")))
+    keys(game, "space")
+    answer(game, 1)
+    expect_board(check, game, set(range(11)), pictures)
+    expect_pass_button_focused(check, game, pictures,
+                               "the last ordinary card turned as the third; after its message")
+    keys(game, "shift+Tab", "shift+Tab")  # to the count box and on backwards
+    expect_pass_button_focused(check, game, pictures,
+                               "Shift+Tab, Shift+Tab with only the losing card left")
+    keys(game, "Tab")
+    expect_focus_on(check, game, pictures, 11, "Tab from 次の人へ to the one card left")
+    lose_by_key(check, game, "Return", "Return")

@@ -8,7 +8,7 @@ from desktop_session import Rect
 from game_screen import (CLIENT_SIZE, COMMAND1, IMAGE2, LABEL2, LOSING_CARD, REPO, TEXT1, Game,
                          card_place, picture)
 from screen_checks import (board_state, card_pictures, expect_board, full_colour_reds,
-                           no_new_window_for, text1_marks, wait_for_picture)
+                           no_new_window_for, text1_marks, typed_digits, wait_for_picture)
 
 
 def start_position(check, desktop, binary):
@@ -70,16 +70,7 @@ def three_flips_pass_the_turn(check, desktop, binary):
     pictures = card_pictures(game)
     background = game.background()
     # References for the count box, typed into it as a person would and left with Tab.
-    digits = {}
-    for digit in "0123":
-        if digits:
-            desktop.key("shift+Tab")  # back into the box, which selects its text
-        desktop.type(digit)
-        desktop.key("Tab")
-        time.sleep(0.7)  # more than half a blink: a caret left behind would show
-        digits[digit] = game.look(TEXT1)
-        check.expect(game.look(TEXT1) == digits[digit], "count box still changing")
-    check.expect(len(set(digits.values())) == 4, "the typed digits do not look different")
+    digits = typed_digits(game, "0123")
     check.note("references: the digits 0-3 typed into Text1 look different from each other")
     first_player = game.look(LABEL2)
 

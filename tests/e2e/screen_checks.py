@@ -59,6 +59,25 @@ def text1_marks(game, screenshot=None):
     return sorted({x for x, _, p in inside.pixels() if p != (255, 255, 255)})
 
 
+def typed_digits(game, digits):
+    """References for the count box: each digit typed into it as a person would, the focus
+    then moved on with Tab (and back with Shift+Tab for the next); the box's look for each.
+    Starts and ends with the focus where the first Tab from the box takes it."""
+    looks = {}
+    for digit in digits:
+        if looks:
+            game.desktop.key("shift+Tab")  # back into the box, which selects its text
+        game.desktop.type(digit)
+        game.desktop.key("Tab")
+        time.sleep(0.7)  # more than half a blink: a caret left behind would show
+        looks[digit] = game.look(TEXT1)
+        if game.look(TEXT1) != looks[digit]:
+            raise AssertionError("count box still changing")
+    if len(set(looks.values())) != len(looks):
+        raise AssertionError("the typed digits do not look different")
+    return looks
+
+
 def board_state(game, front, flipped, screenshot):
     """Which cards show the front and which the flipped face; None for anything else."""
     state = {}

@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -129,6 +130,130 @@ TEST_F(KeyboardPlayTest, ArrowsMoveAmongFaceUpCardsAndSpaceOrEnterTurnsOne) {
   ASSERT_TRUE(QTest::qWaitFor([] { return Focus() != nullptr; }));
   for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down}) Key(key);
   EXPECT_EQ(Focus(), Card(11)) << "the losing card is reached by the arrows";
+}
+
+// A key held down as the window system delivers it: the first press, then a release and a
+// press for each repeat, both with the repeat's one time stamp, then the release. Qt on X marks
+// most repeats as auto-repeat and takes some for a real release and a new press; every third
+// comes so here. Each event goes where the focus is at that moment, as a real key's events do.
+void SendRepeats(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats,
+                 quint64& time) {
+  for (int repeat = 0; repeat < repeats; ++repeat) {
+    ++time;
+    for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+      QWidget* to = target != nullptr ? target : QApplication::focusWidget();
+      if (to == nullptr) return;
+      QKeyEvent event(type, key, modifiers, QString(), repeat % 3 != 2);
+      event.setTimestamp(time);
+      QApplication::sendEvent(to, &event);
+      if (target != nullptr && !target->isVisible()) return;
+    }
+  }
+}
+
+void HoldKey(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats, quint64& time) {
+  const auto send = [&](QEvent::Type type) {
+    if (QWidget* target = QApplication::focusWidget()) {
+      QKeyEvent event(type, key, modifiers);
+      event.setTimestamp(++time);
+      QApplication::sendEvent(target, &event);
+    }
+  };
+  send(QEvent::KeyPress);
+  SendRepeats(nullptr, key, modifiers, repeats, time);
+  time += 10;
+  send(QEvent::KeyRelease);
+}
+
+TEST_F(KeyboardPlayTest, AHeldKeyActsOnlyOnItsFirstPress) {
+  form_.EnableKeyboardPlay();
+  struct Hold {
+    const char* where;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    BoardView after;
+    QList<SeenMessage> messages;
+    QWidget* focusAfter;
+  };
+  quint64 time = 1000;
+  Qt::Key heldKey = Qt::Key_Return;
+  Qt::KeyboardModifiers heldModifiers = Qt::NoModifier;
+  QList<bool> boxStayedOpen;
+  watcher_.OnEachBox([&](const SeenMessage&) {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    QWidget* ok = box->focusWidget() != nullptr ? box->focusWidget() : box;
+    SendRepeats(ok, heldKey, heldModifiers, 9, time);
+    boxStayedOpen.append(box->isVisible());
+  });
+  At("Command1")->setFocus();
+  Key(Qt::Key_Tab);
+  ASSERT_EQ(Focus(), Card(0));
+  const Hold holds[] = {
+      {"card 0", Qt::Key_Return, Qt::NoModifier, {"先手", "1", {0}}, {}, Card(1)},
+      {"card 1", Qt::Key_Enter, Qt::KeypadModifier, {"先手", "2", {0, 1}}, {}, Card(2)},
+      {"card 2, the third",
+       Qt::Key_Return,
+       Qt::NoModifier,
+       {"後手", "0", {0, 1, 2}},
+       {{"後手の番です", {"後手", "3", {0, 1, 2}}}},
+       Card(3)},
+      {"card 3", Qt::Key_Space, Qt::NoModifier, {"後手", "1", {0, 1, 2, 3}}, {}, Card(4)},
+      {"the pass button",
+       Qt::Key_Enter,
+       Qt::KeypadModifier,
+       {"先手", "0", {0, 1, 2, 3}},
+       {{"先手の番です", {"先手", "1", {0, 1, 2, 3}}}},
+       At("Command1")},
+  };
+  for (const Hold& hold : holds) {
+    if (qstrcmp(hold.where, "the pass button") == 0) At("Command1")->setFocus();
+    heldKey = hold.key;
+    heldModifiers = hold.modifiers;
+    HoldKey(hold.key, hold.modifiers, 9, time);
+    EXPECT_EQ(ReadBoard(form_), hold.after) << hold.where;
+    EXPECT_EQ(watcher_.TakeSeen(), hold.messages) << hold.where;
+    EXPECT_EQ(form_.focusWidget(), hold.focusAfter) << hold.where;
+    form_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  }
+  EXPECT_EQ(boxStayedOpen, (QList<bool>{true, true})) << "the repeats dismissed a message";
+}
+
+TEST_F(KeyboardPlayTest, TheFocusLeavesATurnedCardForTheNextFaceUpOneNeverTheLosingCard) {
+  form_.EnableKeyboardPlay();
+  ASSERT_EQ(Focus(), At("Text1"));
+  Key(Qt::Key_Backtab);
+  EXPECT_EQ(Focus(), Card(10)) << "Shift+Tab from the count box passes the losing card over";
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Focus(), Card(11)) << "Tab from a card reaches it";
+  Key(Qt::Key_Left);
+  Key(Qt::Key_Space);
+  EXPECT_EQ(Focus(), Card(0)) << "from the last card the focus wraps to the first face-up one";
+  for (int card : {0, 1}) Card(card)->setEnabled(false);
+  EXPECT_EQ(Focus(), Card(2)) << "a card disabled another way hands the focus on too";
+  for (int card = 2; card <= 8; ++card) ClickWidget(Card(card));
+  watcher_.TakeSeen();
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  Card(9)->setFocus(Qt::TabFocusReason);
+  Key(Qt::Key_Space);  // the third of the turn, the last ordinary card
+  const BoardView allTurned{"後手", "3", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
+  EXPECT_EQ(watcher_.TakeSeen(), (QList<SeenMessage>{{"後手の番です", allTurned}}));
+  EXPECT_EQ(form_.focusWidget(), At("Command1")) << "with no ordinary card left, the pass button";
+  form_.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
+  At("Text1")->setFocus();
+  Key(Qt::Key_Backtab);
+  EXPECT_EQ(Focus(), At("Command1"));
+}
+
+TEST_F(KeyboardPlayTest, AfterAMessageTheFocusDoesNotReturnToTheLosingCard) {
+  form_.EnableKeyboardPlay();
+  Card(11)->setFocus(Qt::TabFocusReason);
+  for (int card : {0, 4, 1}) ClickWidget(Card(card));
+  EXPECT_EQ(watcher_.TakeSeen(), (QList<SeenMessage>{{"後手の番です", {"後手", "3", {0, 1, 4}}}}));
+  EXPECT_EQ(form_.focusWidget(), Card(2)) << "the first face-up card after it, wrapping";
 }
 
 TEST_F(KeyboardPlayTest, TheFocusMarkShowsOnlyWhileACardHasTheFocus) {
