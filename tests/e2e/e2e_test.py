@@ -28,7 +28,7 @@ import unittest
 from desktop_session import Desktop
 from keyboard_scenarios import (focus_keeps_off_the_losing_card, focus_without_keyboard_play,
                                 held_keys_act_once, keyboard_about_dialog,
-                                keyboard_computer_game, keyboard_two_players)
+                                keyboard_computer_game, keyboard_two_players, menu_bar_by_keys)
 from play_scenarios import (closing_ends_the_program, computer_opens,
                             losing_card_ends_the_program, start_position,
                             three_flips_pass_the_turn)
@@ -60,6 +60,7 @@ SCENARIOS = {scenario.run.__name__: scenario for scenario in (
     Scenario(focus_without_keyboard_play),
     Scenario(held_keys_act_once),
     Scenario(focus_keeps_off_the_losing_card),
+    Scenario(menu_bar_by_keys),
     Scenario(wayland_play, session=WestonDesktop),
     Scenario(wayland_about_dialog, session=WestonDesktop),
     Scenario(wayland_about_title_bar_as_qts, session=WestonDesktop),

@@ -5,7 +5,7 @@ the flipped face), a message box that Space on the pass button brings."""
 
 import time
 
-from desktop_session import wait_until
+from desktop_session import Rect, wait_until
 from game_screen import ABOUT_TITLE, LABEL2, LOSING_CARD, TEXT1, Game, picture
 from screen_checks import (board_state, card_pictures, expect_board, text1_marks, typed_digits,
                            wait_for_picture)
@@ -289,3 +289,39 @@ def focus_keeps_off_the_losing_card(check, desktop, binary):
     keys(game, "Tab")
     expect_focus_on(check, game, pictures, 11, "Tab from 次の人へ to the one card left")
     lose_by_key(check, game, "Return", "Return")
+
+
+def menu_bar_by_keys(check, desktop, binary):
+    game = Game(desktop, binary)
+    desktop.park_mouse()
+    own = desktop.geometry(game.window)
+    bar = Rect(own.x, own.y, own.width, game.menu_height)
+
+    def shown():
+        return desktop.screenshot().crop(bar)
+
+    plain = shown()
+    keys(game, "Alt_L")
+    game_title = wait_until(lambda: shown() != plain and shown(), 5, "Alt to mark a title")
+    check.save("menu-bar-keyboard", bar)
+    keys(game, "Right")
+    help_title = wait_until(lambda: shown() not in (plain, game_title) and shown(), 5,
+                            "Right to mark the next title")
+    changed = [x for x, y, p in game_title.pixels() if p != plain.pixel(x, y)]
+    check.note("Alt alone: the bar changed in columns %d-%d (the first title); Right: the next "
+               "title instead" % (min(changed), max(changed)))
+    keys(game, "Escape")
+    wait_until(lambda: shown() == plain, 5, "Escape to leave the menu bar")
+    before = set(game.windows())
+    keys(game, "F10")
+    wait_until(lambda: set(game.windows()) - before, 5, "F10 to open the game menu")
+    check.expect(shown() == game_title, "the title selected by Alt looks unlike an open menu's")
+    keys(game, "Escape", "Escape")
+    wait_until(lambda: shown() == plain, 5, "Escape to close the menu and leave the bar")
+    check.note("the title selected by Alt is drawn exactly as an open menu's title (F10); "
+               "Escape, Escape gave back the plain bar")
+    keys(game, "Alt_L", "Down")
+    wait_until(lambda: set(game.windows()) - before, 5, "Alt then Down to open the game menu")
+    check.expect(shown() == game_title, "the menu opened by Alt, Down has another title look")
+    keys(game, "Escape", "Escape")
+    check.note("Alt then Down opened the game menu")
