@@ -53,8 +53,8 @@ class KeyboardPlay : public QObject, public QAccessible::ActivationObserver {
   // the pass button when no ordinary card is left.
   bool MoveFocus(bool next);
 
-  // After a message box: the focus does not come back to the losing card but goes on as from a
-  // turned card.
+  // After a message box: the focus does not come back to the losing card but goes to the first
+  // face-up ordinary card (the one after it, wrapping), or to the pass button.
   void KeepFocusOffLosingCard();
 
  protected:

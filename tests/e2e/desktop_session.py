@@ -4,7 +4,8 @@ Starts Xvfb on a display number that the server picks itself (so any number
 of sessions can run side by side) with openbox as the window manager, set
 up by openbox-rc.xml beside this file. One X connection of python-xlib
 (Debian's python3-xlib, so run by /usr/bin/python3) is both hands and eyes:
-mouse and keyboard through the XTEST extension, as a person's, and
+mouse and keyboard through the XTEST extension, as a person's (a key held
+down repeats by the server's own auto-repeat, at a fixed delay and rate), and
 screenshots, window lists and window properties read from the server.
 ImageMagick's convert reads and writes picture files. Needs the Debian
 packages xvfb, openbox, python3-xlib and imagemagick.
