@@ -225,9 +225,15 @@ def held_keys_act_once(check, desktop, binary):
     wait_for_picture(game, TEXT1, digits["0"], "count box showing 0 after the message")
     expect_focus_on(check, game, pictures, 3, "after the message")
     expect_cards(check, game, pictures, {0, 1, 2}, 3)
+    boxes = hold_and_count_boxes(check, game, "space")
+    check.expect(boxes == [], "Space held on card 3 opened %d message boxes" % len(boxes))
+    expect_focus_on(check, game, pictures, 4, "after Space held %.1f s" % HOLD)
+    expect_cards(check, game, pictures, {0, 1, 2, 3}, 4)
+    wait_for_picture(game, TEXT1, digits["1"], "count box showing 1")
+    check.note("Space held %.1f s on card 3 turned it alone: count 1" % HOLD)
 
     keys(game, "shift+Tab")
-    check.expect(marked_cards(game, pictures) == [], "shift+Tab from card 3 stayed on a card")
+    check.expect(marked_cards(game, pictures) == [], "shift+Tab from card 4 stayed on a card")
     boxes = hold_and_count_boxes(check, game, "Return")
     check.expect(len(boxes) == 1, "%d message boxes open after the hold" % len(boxes))
     check.expect(game.look(LABEL2) == first_player, "the turn did not pass back")
@@ -236,7 +242,7 @@ def held_keys_act_once(check, desktop, binary):
     check.note("Return held on 次の人へ: one message box (not the first one's text), still open "
                "after the release; the turn label back to the start's")
     game.dismiss_message()
-    expect_board(check, game, {0, 1, 2}, pictures)
+    expect_board(check, game, {0, 1, 2, 3}, pictures)
 
     before = set(game.windows())
     keys(game, "F10")
