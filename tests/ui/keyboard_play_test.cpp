@@ -169,6 +169,7 @@ TEST_F(KeyboardPlayTest, AHeldKeyActsOnlyOnItsFirstPress) {
   form_.EnableKeyboardPlay();
   struct Hold {
     const char* where;
+    QWidget* focused;  // when the key goes down
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     BoardView after;
@@ -186,20 +187,19 @@ TEST_F(KeyboardPlayTest, AHeldKeyActsOnlyOnItsFirstPress) {
     SendRepeats(ok, heldKey, heldModifiers, 9, time);
     boxStayedOpen.append(box->isVisible());
   });
-  At("Command1")->setFocus();
-  Key(Qt::Key_Tab);
-  ASSERT_EQ(Focus(), Card(0));
   const Hold holds[] = {
-      {"card 0", Qt::Key_Return, Qt::NoModifier, {"先手", "1", {0}}, {}, Card(1)},
-      {"card 1", Qt::Key_Enter, Qt::KeypadModifier, {"先手", "2", {0, 1}}, {}, Card(2)},
+      {"card 0", Card(0), Qt::Key_Return, Qt::NoModifier, {"先手", "1", {0}}, {}, Card(1)},
+      {"card 1", Card(1), Qt::Key_Enter, Qt::KeypadModifier, {"先手", "2", {0, 1}}, {}, Card(2)},
       {"card 2, the third",
+       Card(2),
        Qt::Key_Return,
        Qt::NoModifier,
        {"後手", "0", {0, 1, 2}},
        {{"後手の番です", {"後手", "3", {0, 1, 2}}}},
        Card(3)},
-      {"card 3", Qt::Key_Space, Qt::NoModifier, {"後手", "1", {0, 1, 2, 3}}, {}, Card(4)},
+      {"card 3", Card(3), Qt::Key_Space, Qt::NoModifier, {"後手", "1", {0, 1, 2, 3}}, {}, Card(4)},
       {"the pass button",
+       At("Command1"),
        Qt::Key_Enter,
        Qt::KeypadModifier,
        {"先手", "0", {0, 1, 2, 3}},
@@ -207,7 +207,7 @@ TEST_F(KeyboardPlayTest, AHeldKeyActsOnlyOnItsFirstPress) {
        At("Command1")},
   };
   for (const Hold& hold : holds) {
-    if (qstrcmp(hold.where, "the pass button") == 0) At("Command1")->setFocus();
+    hold.focused->setFocus(Qt::TabFocusReason);
     heldKey = hold.key;
     heldModifiers = hold.modifiers;
     HoldKey(hold.key, hold.modifiers, 9, time);
@@ -233,7 +233,9 @@ TEST_F(KeyboardPlayTest, TheFocusLeavesATurnedCardForTheNextFaceUpOneNeverTheLos
   for (int card : {0, 1}) Card(card)->setEnabled(false);
   EXPECT_EQ(Focus(), Card(2)) << "a card disabled another way hands the focus on too";
   for (int card = 2; card <= 8; ++card) ClickWidget(Card(card));
-  watcher_.TakeSeen();
+  EXPECT_EQ(watcher_.TakeSeen(),
+            (QList<SeenMessage>{{"後手の番です", {"後手", "3", {0, 1, 2, 3, 10}}},
+                                {"先手の番です", {"先手", "3", {0, 1, 2, 3, 4, 5, 6, 10}}}}));
   form_.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
   Card(9)->setFocus(Qt::TabFocusReason);
