@@ -3,16 +3,14 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-#include "ui/japanese_font.h"
-
 namespace dezuzo {
 
 const char* MissingJapaneseFaceMessage() {
-  if (HasInstalledJapaneseFace()) return nullptr;
   // A platform without fonts of its own (Qt's minimal one) lists none at all: there is nothing
   // to tell.
   if (QFontDatabase::families().isEmpty()) return nullptr;
-  return CarriesOwnTextFace() ? kNoFaceForTypedTextMessage : kNoJapaneseFaceMessage;
+  return QFontDatabase::families(QFontDatabase::Japanese).isEmpty() ? kNoJapaneseFaceMessage
+                                                                     : nullptr;
 }
 
 }  // namespace dezuzo

@@ -1,9 +1,7 @@
 #include "ui/japanese_font.h"
 
-#include <QByteArray>
 #include <QFontDatabase>
 #include <QRawFont>
-#include <QResource>
 #include <QStringList>
 
 namespace dezuzo {
@@ -15,20 +13,10 @@ namespace {
 constexpr char16_t kWrittenKinds[] =
     u"DEZuzo()0１２あそぶひっくり返しゴシックｹﾞｰﾑﾊﾞｼﾞｮﾝ情報先手後人数";
 
-// The program's own texts' face, cut from IPAPGothic to the characters they use
-// (tools/subset_face.py): a small file instead of pages of a 6 MB one. Absent from a build
-// made with DEZUZO_CUT_FACE=OFF, which uses the installed face instead.
-constexpr char kCutFacePath[] = ":/dezuzo/fonts/dezuzo_gothic.ttf";
-
 struct WindowFaces {
   QStringList families;
-  // For a box the user types into: the same faces without the cut one, which lacks most
-  // characters a user may type.
-  QStringList inputFamilies;
   // Whether the face in use holds every character the windows write.
   bool complete = false;
-  bool installedJapanese = false;
-  bool ownTextFace = false;
 };
 
 QFont FontOf(const QStringList& families) {
@@ -49,21 +37,7 @@ bool WritesEveryKind(const QStringList& families) {
   return true;
 }
 
-// Registers the cut face from the resources, without copying it (the resource is stored
-// uncompressed); returns its family, or nothing where the build carries none.
-QString RegisterCutFace() {
-  const QResource resource(QString::fromLatin1(kCutFacePath));
-  if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
-    return {};
-  }
-  const int id = QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
-      reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size())));
-  const QStringList families = QFontDatabase::applicationFontFamilies(id);
-  return families.isEmpty() ? QString() : families.first();
-}
-
 WindowFaces ChooseFaces() {
-  const QString cutFace = RegisterCutFace();
   // Gothic (sans-serif) faces first: the windows are drawn in a gothic face. Proportional ones
   // before the fixed-pitch IPAGothic, which would stretch the texts.
   WindowFaces faces;
@@ -77,16 +51,7 @@ WindowFaces ChooseFaces() {
     faces.families.removeFirst();
   }
   for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese)) {
-    if (family == cutFace) continue;
-    faces.installedJapanese = true;
     if (!faces.families.contains(family)) faces.families.append(family);
-  }
-  faces.ownTextFace = !cutFace.isEmpty();
-  faces.inputFamilies = faces.families;
-  // The cut face right after "ＭＳ Ｐゴシック" where that is installed, else first.
-  if (!cutFace.isEmpty()) {
-    const bool msFirst = faces.families.value(0) == QStringLiteral("ＭＳ Ｐゴシック");
-    faces.families.insert(msFirst ? 1 : 0, cutFace);
   }
   faces.complete = WritesEveryKind(faces.families);
   return faces;
@@ -114,13 +79,8 @@ QFont JapaneseFont(qreal pointSize, bool bold, bool italic) {
 
 QFont JapaneseInputFont(qreal pointSize) {
   QFont font = JapaneseFont(pointSize);
-  font.setFamilies(Faces().inputFamilies);
   font.setStyleStrategy(QFont::PreferDefault);
   return font;
 }
-
-bool HasInstalledJapaneseFace() { return Faces().installedJapanese; }
-
-bool CarriesOwnTextFace() { return Faces().ownTextFace; }
 
 }  // namespace dezuzo

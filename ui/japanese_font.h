@@ -15,12 +15,6 @@ QFont JapaneseFont(qreal pointSize, bool bold = false, bool italic = false);
 // The same face for a box the user types into: characters it lacks come from other faces.
 QFont JapaneseInputFont(qreal pointSize);
 
-// Whether an installed face writes Japanese: typed text is drawn in the installed faces only.
-bool HasInstalledJapaneseFace();
-// Whether the program carries the face of its own texts, so that they are drawn even where no
-// Japanese face is installed.
-bool CarriesOwnTextFace();
-
 }  // namespace dezuzo
 
 #endif  // DEZUZO_UI_JAPANESE_FONT_H

@@ -2,10 +2,7 @@
 """The program's start as a user meets it: its command line, and every way the window
 system can fail to open, each ending with one line on standard error and status 1.
 
-    start_test.py DEZUZO VERSION FACE
-
-FACE is "own" for a program that carries the face of its own texts, "installed" for one
-that draws them in the installed faces: it decides what shows as boxes without a Japanese font.
+    start_test.py DEZUZO VERSION
 
 Each case runs the program in a folder of its own, with the display variables set
 as the case says, and compares status, standard output and standard error as a
@@ -28,12 +25,8 @@ import unittest
 
 DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
                      "QT_QPA_PLATFORM_PLUGIN_PATH", "QT_PLUGIN_PATH", "XAUTHORITY")
-NO_JAPANESE_FACE = {
-    "installed": ("dezuzo: no Japanese font is installed, so the texts show as boxes; "
-                  "install one (Debian: fonts-ipafont-gothic)"),
-    "own": ("dezuzo: no Japanese font is installed, so Japanese typed into the count box shows "
-            "as boxes; install one (Debian: fonts-ipafont-gothic)"),
-}
+NO_JAPANESE_FACE = ("dezuzo: no Japanese font is installed, so the texts show as boxes; "
+                    "install one (Debian: fonts-ipafont-gothic)")
 CANNOT_OPEN = "dezuzo: cannot open a window: "
 START_A_SESSION = ("start the game inside a desktop session, or point DISPLAY or "
                    "WAYLAND_DISPLAY at a running one")
@@ -172,8 +165,7 @@ def running_starts(fonts_conf, x):
          []),
         ("--keyboard", ["--keyboard"], {"QT_QPA_PLATFORM": "offscreen"}, []),
         ("no Japanese face installed", [], {"QT_QPA_PLATFORM": "offscreen",
-                                            "FONTCONFIG_FILE": fonts_conf},
-         [NO_JAPANESE_FACE[Start.face]]),
+                                            "FONTCONFIG_FILE": fonts_conf}, [NO_JAPANESE_FACE]),
     ]
 
 
@@ -249,7 +241,7 @@ def program_in(folder, binary, arguments):
 class Start(unittest.TestCase):
     """Each case is a subtest, run in a scratch folder that the class makes and removes."""
 
-    binary = version = face = None
+    binary = version = None
 
     @classmethod
     def setUpClass(cls):
@@ -314,6 +306,6 @@ class Start(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    Start.binary, Start.version, Start.face = sys.argv[1:4]
-    del sys.argv[1:4]
+    Start.binary, Start.version = sys.argv[1:3]
+    del sys.argv[1:3]
     unittest.main(verbosity=2)

@@ -143,12 +143,10 @@ QString InstalledName(const QString& family) {
   return QFontDatabase::hasFamily(family) ? QFontInfo(QFont(family)).family() : QString();
 }
 
-// The faces a window may show: the window's own face, else its metric-compatible stand-in,
-// cut to the program's texts or as installed.
+// The faces a window may show: the window's own face, else its metric-compatible stand-in.
 bool IsWindowFace(const QFont& font) {
   const QString family = QFontInfo(font).family();
   return !family.isEmpty() && (family == InstalledName(QStringLiteral("ＭＳ Ｐゴシック")) ||
-                               family == QStringLiteral("DEZuzo Gothic") ||
                                family == InstalledName(QStringLiteral("IPAPGothic")));
 }
 
