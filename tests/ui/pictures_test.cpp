@@ -18,8 +18,9 @@ QImage Argb(const QImage& image) {
   return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// The picture as its source file in ui/pictures/ holds it.
 QImage Bundled(const char* file) {
-  return Argb(QImage(QStringLiteral(":/pictures/") + QLatin1String(file)));
+  return Argb(QImage(QStringLiteral(DEZUZO_PICTURES_DIR "/") + QLatin1String(file)));
 }
 
 class Pictures : public ShownForm {};
