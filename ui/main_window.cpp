@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,7 +17,6 @@
 
 #include "ui/about_dialog.h"
 #include "ui/accessibility.h"
-#include "ui/face_frame.h"
 #include "ui/input_font.h"
 #include "ui/japanese_font.h"
 #include "ui/keyboard_play.h"
@@ -25,6 +25,7 @@
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
 #include "ui/press_on_enter.h"
+#include "ui/unshaded_frame_style.h"
 
 namespace dezuzo {
 
@@ -131,8 +132,9 @@ void Form1::BuildMenus() {
 }
 
 void Form1::BuildStatusArea(QWidget* client) {
-  auto* frame1 = new FaceFrame(QStringLiteral("DEZuzo"), client);
+  auto* frame1 = new QGroupBox(QStringLiteral("DEZuzo"), client);
   frame1->setObjectName(QStringLiteral("Frame1"));
+  frame1->setStyle(new UnshadedFrameStyle(frame1));
   frame1->setGeometry(kFrame1Rect);
 
   label2_ = MakeLabel(frame1, "Label2", kLabel2Rect, JapaneseFont(15.75, true), Qt::AlignLeft,

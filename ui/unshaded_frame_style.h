@@ -1,0 +1,24 @@
+#ifndef DEZUZO_UI_UNSHADED_FRAME_STYLE_H
+#define DEZUZO_UI_UNSHADED_FRAME_STYLE_H
+
+#include <QProxyStyle>
+
+namespace dezuzo {
+
+// The application's style, except that a group box's frame keeps the window's face colour
+// inside: some styles (Fusion) lay a faint shade over the inside, which shows as lighter
+// patches behind the opaque labels the frame holds. The frame's lines stay as the style draws
+// them.
+class UnshadedFrameStyle : public QProxyStyle {
+  Q_OBJECT
+
+ public:
+  explicit UnshadedFrameStyle(QObject* parent);
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+};
+
+}  // namespace dezuzo
+
+#endif  // DEZUZO_UI_UNSHADED_FRAME_STYLE_H
