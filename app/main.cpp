@@ -7,9 +7,8 @@
 #include "app/japanese_face_check.h"
 #include "app/start_failure.h"
 #include "game/clock_random_source.h"
-#include "ui/japanese_font.h"
+#include "ui/application_setup.h"
 #include "ui/main_window.h"
-#include "ui/qt_japanese_texts.h"
 
 int main(int argc, char* argv[]) {
   // Answered before Qt starts, so that they need no display.
@@ -40,12 +39,7 @@ int main(int argc, char* argv[]) {
   if (const char* missing = dezuzo::MissingJapaneseFaceMessage(); missing != nullptr) {
     std::fprintf(stderr, "%s\n", missing);
   }
-  // Desktops find the program's entry and icon by this name (Wayland shows no icon without it).
-  QGuiApplication::setDesktopFileName(QStringLiteral(DEZUZO_APP_ID));
-  // The window face as the default font before any control exists, so that none first sets
-  // itself up in another face (the game window sets it again for a window made elsewhere).
-  QApplication::setFont(dezuzo::JapaneseFont(9));
-  dezuzo::LoadQtJapaneseTexts();
+  dezuzo::SetUpApplication();
   dezuzo::ClockRandomSource random;
   dezuzo::Form1 window(random);
   if (commandLine.Has("--keyboard")) window.EnableKeyboardPlay();

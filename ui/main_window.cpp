@@ -82,11 +82,6 @@ Form1::Form1(RandomSource& random, QWidget* parent)
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("DEZuzo"));
   setWindowIcon(ProgramIcon());
-  // The window's face, set here once as the program's default font: the frame caption, the
-  // pass button, the menus and the message boxes take it from there (the last two are windows
-  // of their own and would not inherit it from this one), and every control made after it
-  // starts in it, so none first sets itself up in another face.
-  QApplication::setFont(JapaneseFont(9));
 
   BuildMenus();
   auto* client = new QWidget(this);

@@ -1,7 +1,9 @@
 #include <QAction>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QTranslator>
 
 #include <algorithm>
 #include <memory>
@@ -11,7 +13,6 @@
 #include "form_probe.h"
 #include "message_box_watcher.h"
 #include "shown_form.h"
-#include "ui/qt_japanese_texts.h"
 
 namespace dezuzo::test {
 namespace {
@@ -31,18 +32,23 @@ QStringList ContextMenuTexts(QLineEdit* box) {
 
 class QtTexts : public ShownForm {};
 
-// Qt's own texts come from its Japanese translations whatever the locale the tests run under
-// (ctest sets none); the message boxes' button keeps its caption "OK".
+// Qt's own texts come from its Japanese translations, which the application's setup (run by
+// the tests' main as by the program's) installs whatever the locale the tests run under (ctest
+// sets none); the message boxes' button keeps its caption "OK".
 TEST_F(QtTexts, TheCountBoxsMenuIsJapaneseAndTheMessageBoxKeepsOK) {
   auto* text1 = qobject_cast<QLineEdit*>(Control(form_, QStringLiteral("Text1")));
   ASSERT_NE(text1, nullptr);
   text1->setText(QStringLiteral("12"));
   text1->selectAll();
-  const QStringList english = ContextMenuTexts(text1);
-  ASSERT_TRUE(english.contains(QStringLiteral("Copy"))) << english.join(u'|').toStdString();
-
-  ASSERT_TRUE(LoadQtJapaneseTexts()) << "Qt's Japanese translations are not installed";
+  const QList<QTranslator*> translators =
+      QCoreApplication::instance()->findChildren<QTranslator*>();
+  ASSERT_FALSE(translators.isEmpty()) << "Qt's Japanese translations are not installed";
   const QStringList japanese = ContextMenuTexts(text1);
+  // The same menu without the translations, for what each entry says in English.
+  for (QTranslator* translator : translators) QCoreApplication::removeTranslator(translator);
+  const QStringList english = ContextMenuTexts(text1);
+  for (QTranslator* translator : translators) QCoreApplication::installTranslator(translator);
+  ASSERT_TRUE(english.contains(QStringLiteral("Copy"))) << english.join(u'|').toStdString();
   ASSERT_EQ(japanese.size(), english.size());
   for (qsizetype i = 0; i < japanese.size(); ++i) {
     SCOPED_TRACE(english[i].toStdString());

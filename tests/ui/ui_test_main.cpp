@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "soak_child.h"
+#include "ui/application_setup.h"
 
 int main(int argc, char* argv[]) {
   // The tests draw real widgets but need no display; listing them needs none either.
@@ -14,6 +15,8 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
   }
   QApplication application(argc, argv);
+  // As the program does before its first window.
+  dezuzo::SetUpApplication();
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], dezuzo::test::kSoakChildArgument) == 0 && i + 2 < argc) {
       return dezuzo::test::RunSoakChild(
