@@ -3,8 +3,6 @@
 #include <QPainter>
 #include <QPen>
 
-#include "ui/pixel_art.h"
-
 namespace dezuzo {
 
 namespace {
@@ -28,10 +26,10 @@ QSize PictureBox::sizeHint() const { return picture_.deviceIndependentSize().toS
 
 void PictureBox::paintEvent(QPaintEvent*) {
   // A button would grey a disabled picture or draw a bevel; a flipped card keeps its colours.
-  // On a high-density screen the pixel art is enlarged by whole pixels rather than left to the
-  // painter's scaling.
+  // The painter enlarges the picture for a high-density screen with nearest neighbours (no
+  // smooth-transform hint is set), so no pixel is a blend of two.
   QPainter painter(this);
-  painter.drawPixmap(0, 0, PixelArtFor(picture_, devicePixelRatioF()));
+  painter.drawPixmap(0, 0, picture_);
   if (hasFocus()) {
     // A frame of the selection colour inside the edge: the window's style may draw no focus
     // mark at all when the focus did not come by Tab.

@@ -4,10 +4,11 @@
 #include <QTest>
 #include <QWidget>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "ui/picture_box.h"
-#include "ui/pixel_art.h"
 
 namespace dezuzo::test {
 namespace {
@@ -45,29 +46,6 @@ QImage Art() {
   return ::testing::AssertionSuccess();
 }
 
-TEST(PixelArt, ScalesByTheWholePartOfTheDevicePixelRatio) {
-  const struct {
-    qreal ratio;
-    int scale;
-  } cases[] = {{1, 1}, {0.75, 1}, {1.25, 1}, {1.5, 1},       {1.99, 1},
-               {2, 2}, {2.5, 2},  {3, 3},    {3.0000001, 3}, {2.9999999, 3}};
-  for (const auto& [ratio, scale] : cases) {
-    EXPECT_EQ(PixelArtScale(ratio), scale) << "ratio " << ratio;
-  }
-}
-
-TEST(PixelArt, EnlargesWithNearestNeighboursAndKeepsTheSizeInWindowPixels) {
-  const QImage art = Art();
-  for (qreal ratio : {1.0, 1.5, 2.0, 2.5, 3.0}) {
-    const int scale = PixelArtScale(ratio);
-    const QPixmap drawn = PixelArtFor(QPixmap::fromImage(art), ratio);
-    EXPECT_EQ(drawn.size(), art.size() * scale) << "ratio " << ratio;
-    EXPECT_EQ(drawn.deviceIndependentSize(), QSizeF(art.size())) << "ratio " << ratio;
-    const QImage pixels = drawn.toImage().convertToFormat(QImage::Format_ARGB32);
-    EXPECT_TRUE(InWholeBlocks(pixels, art, scale)) << "ratio " << ratio;
-  }
-}
-
 // Whether every screen pixel shows one of the picture's own colours, none a blend of two.
 ::testing::AssertionResult UnblendedColours(const QImage& shown, const QImage& art) {
   QSet<QRgb> colours;
@@ -100,8 +78,8 @@ TEST(PixelArt, APictureControlFillsItsPlaceUnblendedAtTheScreensRatio) {
   EXPECT_EQ(box.size(), art.size()) << "the control keeps its size in the window's pixels";
   EXPECT_EQ(shown.size(), art.size() * ratio) << "the grab has the screen's pixels";
   EXPECT_TRUE(UnblendedColours(shown, art)) << "ratio " << ratio;
-  if (PixelArtScale(ratio) == ratio) {
-    EXPECT_TRUE(InWholeBlocks(shown, art, PixelArtScale(ratio))) << "ratio " << ratio;
+  if (std::floor(ratio) == ratio) {
+    EXPECT_TRUE(InWholeBlocks(shown, art, static_cast<int>(ratio))) << "ratio " << ratio;
   }
 }
 
