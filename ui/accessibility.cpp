@@ -106,12 +106,6 @@ void DescribeForAccessibility(QWidget& form) {
   auto* text1 = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
   // A buddy only relates the caption to the box here: it has no mnemonic to give the focus by.
   if (auto* label1 = form.findChild<QLabel*>(QStringLiteral("Label1"))) label1->setBuddy(text1);
-  if (text1 != nullptr) {
-    QObject::connect(text1, &QLineEdit::textChanged, text1, [text1](const QString& count) {
-      QAccessibleValueChangeEvent changed(text1, count.toInt());
-      QAccessible::updateAccessibility(&changed);
-    });
-  }
   Describe(form, QStringLiteral("Command1"), QStringLiteral("次の人へ"),
            QStringLiteral("この番を終えて、次の人の番にします"));
   Describe(form, QStringLiteral("Label2"), QString(), QStringLiteral("いまカードをめくる人"));

@@ -17,8 +17,6 @@ void* CountBoxInterface::interface_cast(QAccessible::InterfaceType type) {
       return static_cast<QAccessibleTextInterface*>(this);
     case QAccessible::EditableTextInterface:
       return static_cast<QAccessibleEditableTextInterface*>(this);
-    case QAccessible::ValueInterface:
-      return static_cast<QAccessibleValueInterface*>(this);
     default:
       return QAccessibleWidget::interface_cast(type);
   }
@@ -116,20 +114,5 @@ void CountBoxInterface::replaceText(int startOffset, int endOffset, const QStrin
   edited.replace(startOffset, endOffset - startOffset, text);
   edit()->setText(edited);
 }
-
-QVariant CountBoxInterface::currentValue() const {
-  bool numeric = false;
-  const int value = edit()->text().toInt(&numeric);
-  return numeric ? QVariant(value) : QVariant();
-}
-
-void CountBoxInterface::setCurrentValue(const QVariant& value) {
-  edit()->setText(value.toString());
-}
-
-// The count of a turn: no card at all up to the three that pass the turn.
-QVariant CountBoxInterface::maximumValue() const { return 3; }
-QVariant CountBoxInterface::minimumValue() const { return 0; }
-QVariant CountBoxInterface::minimumStepSize() const { return 1; }
 
 }  // namespace dezuzo

@@ -11,12 +11,11 @@ namespace dezuzo {
 
 // The count box as a screen reader meets it. Its caption is a label in another container, and
 // Qt relates a label to a box only when the two are siblings: so this names the box by that
-// label and reports it labelled by it; the text stays readable and editable, and the count it
-// shows is also its value.
+// label and reports it labelled by it; the text stays readable and editable. It offers no value:
+// the box holds any text, and Qt would add Increase and Decrease actions to a value.
 class CountBoxInterface : public QAccessibleWidget,
                           public QAccessibleTextInterface,
-                          public QAccessibleEditableTextInterface,
-                          public QAccessibleValueInterface {
+                          public QAccessibleEditableTextInterface {
  public:
   CountBoxInterface(QLineEdit* edit, QLabel* label);
 
@@ -45,13 +44,6 @@ class CountBoxInterface : public QAccessibleWidget,
   void deleteText(int startOffset, int endOffset) override;
   void insertText(int offset, const QString& text) override;
   void replaceText(int startOffset, int endOffset, const QString& text) override;
-
-  // The number it shows.
-  QVariant currentValue() const override;
-  void setCurrentValue(const QVariant& value) override;
-  QVariant maximumValue() const override;
-  QVariant minimumValue() const override;
-  QVariant minimumStepSize() const override;
 
  private:
   QLineEdit* edit() const;

@@ -215,7 +215,7 @@ def walk_the_tree(run):
         (R.LABEL, "ひっくり返した数", "", set(seen), [],
          [("label-for", ("ひっくり返した数",)), ("labelled-by", ("DEZuzo",))]),
         (R.TEXT, "ひっくり返した数", "この番でひっくり返したカードの枚数",
-         {S.EDITABLE, S.FOCUSED, *control}, None, [("labelled-by", ("ひっくり返した数",))]),
+         {S.EDITABLE, S.FOCUSED, *control}, ["SetFocus"], [("labelled-by", ("ひっくり返した数",))]),
         (R.PUSH_BUTTON, "次の人へ", "この番を終えて、次の人の番にします", control,
          ["Press", "SetFocus"], None),
     ] + [(R.PUSH_BUTTON, "カード %d" % n, "表向き", control, ["Press", "SetFocus"], None)
@@ -232,13 +232,25 @@ def walk_the_tree(run):
         # None: not checked here (Qt adds its own actions and relations to some controls).
         masked = tuple(g if w is not None else None for g, w in zip(got, want))
         expect(masked == want, "control %r\n  is %r" % (want, masked))
-    box = run.control("ひっくり返した数", R.TEXT)
-    expect(Atspi.Text.get_text(box, 0, -1) == "" and
-           Atspi.Value.get_current_value(box) == 0, "count box not empty")
+    count_box(run)
     expect(all(n.get_role() != R.IMAGE for n in descendants(frame) if has(n, S.SHOWING)),
            "a picture beyond the window's edge is offered")
     print("tree: %d controls with their roles, names, descriptions, states and relations"
           % len(found))
+
+
+def count_box(run):
+    """The count box is a text box and nothing more: it claims no value range, and whatever it
+    holds, typed or written by the game, is read as its text."""
+    box = run.control("ひっくり返した数", R.TEXT)
+    interfaces = sorted(box.get_interfaces())
+    expect(interfaces == ["Accessible", "Action", "Component", "EditableText", "Text"],
+           "count box interfaces %r" % interfaces)
+    expect(Atspi.Text.get_text(box, 0, -1) == "", "count box not empty")
+    expect(Atspi.EditableText.set_text_contents(box, "99"), "count box refuses text")
+    wait_until(lambda: Atspi.Text.get_text(box, 0, -1) == "99", 5, "the typed count")
+    expect(sorted(box.get_interfaces()) == interfaces and actions(box) == ["SetFocus"],
+           "count box with %r and %r" % (box.get_interfaces(), actions(box)))
 
 
 def about_dialog(run):
@@ -255,8 +267,7 @@ def about_dialog(run):
 def two_players(run):
     walk_the_tree(run)
     run.flip(0)
-    expect(run.count() == "1" and Atspi.Value.get_current_value(
-        run.control("ひっくり返した数", R.TEXT)) == 1, "count %r after one card" % run.count())
+    expect(run.count() == "1", "count %r after one card" % run.count())
     run.flip(1)
     run.press(run.card(2))
     wait_until(run.alert, 5, "the message of the third card")

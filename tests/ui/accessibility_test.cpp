@@ -107,6 +107,20 @@ TEST_F(Accessibility, ATurnedCardSaysSoAndIsUnavailableWhileTheOthersStayFaceUp)
   EXPECT_FALSE(Hear(At("Image3_11")).unavailable) << "the losing card is never turned";
 }
 
+TEST_F(Accessibility, TheCountBoxIsTextAndClaimsNoValueRange) {
+  QWidget* text1 = At("Text1");
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(text1);
+  // Qt gives every value Increase and Decrease actions, which could only rewrite the box.
+  EXPECT_EQ(box->valueInterface(), nullptr);
+  text1->setFocus();
+  QTest::keyClicks(text1, QStringLiteral("99"));
+  ASSERT_NE(box->textInterface(), nullptr);
+  EXPECT_EQ(box->textInterface()->text(0, box->textInterface()->characterCount()), "99");
+  EXPECT_EQ(CountRead(), "99");
+  ClickWidget(Card(0));
+  EXPECT_EQ(CountRead(), "1") << "the game's count replaces what was typed";
+}
+
 TEST_F(Accessibility, TheTurnLabelNamesTheSideToMoveAfterEveryPass) {
   ClickWidget(At("Command1"));
   EXPECT_EQ(Hear(At("Label2")).name, "手番 後手");
