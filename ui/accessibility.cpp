@@ -4,7 +4,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
-#include <QString>
+#include <QVariant>
 #include <QWidget>
 
 #include "ui/about_dialog.h"
@@ -15,24 +15,12 @@ namespace dezuzo {
 
 namespace {
 
-const QString kFormName = QStringLiteral("Form1");
+// The mark ShowAsPicture leaves on a picture box, as a dynamic property.
+constexpr char kMerePicture[] = "dezuzoMerePicture";
 
-const QString kFaceUp = QStringLiteral("表向き");
-const QString kTurned = QStringLiteral("裏返し済み");
-
-QString CardSide(const QWidget& card) { return card.isEnabled() ? kFaceUp : kTurned; }
-
-// The holder of the turned-over face: a picture, not a control, and out of sight while it lies
-// beyond the window's edge.
-class FlippedFaceInterface : public QAccessibleWidget {
+class PictureInterface : public QAccessibleWidget {
  public:
-  explicit FlippedFaceInterface(QWidget* holder)
-      : QAccessibleWidget(holder, QAccessible::Graphic) {}
-
-  QString text(QAccessible::Text kind) const override {
-    if (kind == QAccessible::Name) return QStringLiteral("裏返したカードの絵");
-    return QAccessibleWidget::text(kind);
-  }
+  explicit PictureInterface(QWidget* box) : QAccessibleWidget(box, QAccessible::Graphic) {}
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
@@ -47,36 +35,32 @@ class FlippedFaceInterface : public QAccessibleWidget {
   void doAction(const QString&) override {}
 };
 
-bool OnGameWindow(const QWidget* widget) {
-  return widget->window() != widget && widget->window()->objectName() == kFormName;
+// The label of the box's window whose buddy the box is, when that label is not the box's
+// sibling: Qt finds only a sibling.
+QLabel* CaptionElsewhere(const QLineEdit& box) {
+  for (QLabel* label : box.window()->findChildren<QLabel*>()) {
+    if (label->buddy() == &box && label->parentWidget() != box.parentWidget()) return label;
+  }
+  return nullptr;
 }
 
-// Qt asks this first for every object; it answers only for the About dialog and the game
-// window's holder of the turned-over face and leaves everything else to Qt. QAccessible owns
-// what it returns.
+// Qt asks this first for every object and each of its classes; it answers only for the objects
+// above and leaves everything else to Qt. QAccessible owns what it returns.
 QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
   // A plain top-level widget would be a "filler", whose texts a screen reader does not read out
   // when it opens.
   if (auto* about = qobject_cast<FrmVer*>(object)) {
     return new QAccessibleWidget(about, QAccessible::Dialog);
   }
-  if (auto* text1 = qobject_cast<QLineEdit*>(object)) {
-    if (text1->objectName() != QLatin1String("Text1") || !OnGameWindow(text1)) return nullptr;
-    return new CountBoxInterface(text1,
-                                 text1->window()->findChild<QLabel*>(QStringLiteral("Label1")));
+  if (auto* box = qobject_cast<QLineEdit*>(object)) {
+    QLabel* caption = CaptionElsewhere(*box);
+    return caption != nullptr ? new CountBoxInterface(box, caption) : nullptr;
   }
-  auto* widget = qobject_cast<PictureBox*>(object);
-  if (widget == nullptr || widget->objectName() != QLatin1String("Image2")) return nullptr;
-  if (!OnGameWindow(widget)) return nullptr;
-  return new FlippedFaceInterface(widget);
-}
-
-void Describe(QWidget& form, const QString& control, const QString& name,
-              const QString& description) {
-  if (auto* widget = form.findChild<QWidget*>(control)) {
-    if (!name.isEmpty()) widget->setAccessibleName(name);
-    widget->setAccessibleDescription(description);
+  auto* picture = qobject_cast<PictureBox*>(object);
+  if (picture != nullptr && picture->property(kMerePicture).toBool()) {
+    return new PictureInterface(picture);
   }
+  return nullptr;
 }
 
 }  // namespace
@@ -89,33 +73,6 @@ void InstallAccessibleInterfaces() {
   (void)installed;
 }
 
-void DescribeForAccessibility(QWidget& form) {
-  InstallAccessibleInterfaces();
-
-  for (int index = 0; index <= 10; ++index) {
-    if (auto* card = form.findChild<QWidget*>(QStringLiteral("Image1_%1").arg(index))) {
-      card->setAccessibleName(QStringLiteral("カード %1").arg(index + 1));
-      card->setAccessibleDescription(CardSide(*card));
-    }
-  }
-  Describe(form, QStringLiteral("Image3_11"), QStringLiteral("負けのカード"),
-           QStringLiteral("青いタコのカード。さわった人の負けです"));
-  // The count box is named by its caption, Label1 (see CountBoxInterface).
-  Describe(form, QStringLiteral("Text1"), QString(),
-           QStringLiteral("この番でひっくり返したカードの枚数"));
-  auto* text1 = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
-  // A buddy only relates the caption to the box here: it has no mnemonic to give the focus by.
-  if (auto* label1 = form.findChild<QLabel*>(QStringLiteral("Label1"))) label1->setBuddy(text1);
-  Describe(form, QStringLiteral("Command1"), QStringLiteral("次の人へ"),
-           QStringLiteral("この番を終えて、次の人の番にします"));
-  Describe(form, QStringLiteral("Label2"), QString(), QStringLiteral("いまカードをめくる人"));
-  if (auto* label2 = form.findChild<QLabel*>(QStringLiteral("Label2"))) NameTurnLabel(*label2);
-}
-
-void DescribeTurnedCard(QWidget& card) { card.setAccessibleDescription(kTurned); }
-
-void NameTurnLabel(QLabel& label2) {
-  label2.setAccessibleName(QStringLiteral("手番 ") + label2.text());
-}
+void ShowAsPicture(QWidget& pictureBox) { pictureBox.setProperty(kMerePicture, true); }
 
 }  // namespace dezuzo

@@ -10,9 +10,10 @@ class QLineEdit;
 namespace dezuzo {
 
 // The count box as a screen reader meets it. Its caption is a label in another container, and
-// Qt relates a label to a box only when the two are siblings: so this names the box by that
-// label and reports it labelled by it; the text stays readable and editable. It offers no value:
-// the box holds any text, and Qt would add Increase and Decrease actions to a value.
+// Qt relates a label to its buddy only when the two are siblings: so this names the box by that
+// label unless the box has a name of its own, and reports it labelled by it; the text stays
+// readable and editable. It offers no value: the box holds any text, and Qt would add Increase
+// and Decrease actions to a value.
 class CountBoxInterface : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {

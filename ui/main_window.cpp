@@ -45,6 +45,14 @@ constexpr int kColumnPlaces[kGridColumns] = {16, 104, 192, 280};
 constexpr int kRowPlaces[] = {104, 192, 280};
 constexpr int kCard2Column = 184;  // card 2 stands 8 px left of its column
 
+// How screen readers tell an ordinary card's side (Qt's button reports a turned card
+// unavailable as well).
+const QString kFaceUp = QStringLiteral("表向き");
+const QString kTurned = QStringLiteral("裏返し済み");
+
+// The turn label's name for screen readers: it says what the side it shows is ("手番 後手").
+QString TurnLabelName(const QString& side) { return QStringLiteral("手番 ") + side; }
+
 QPoint CardPlace(CardIndex card) {
   const int x = card == 2 ? kCard2Column : kColumnPlaces[card % kGridColumns];
   return QPoint(x, kRowPlaces[card / kGridColumns]);
@@ -82,6 +90,8 @@ Form1::Form1(RandomSource& random, QWidget* parent)
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("DEZuzo"));
   setWindowIcon(ProgramIcon());
+  // Before any control exists, so that a screen reader's first question about one meets it.
+  InstallAccessibleInterfaces();
 
   BuildMenus();
   auto* client = new QWidget(this);
@@ -92,7 +102,6 @@ Form1::Form1(RandomSource& random, QWidget* parent)
 
   resize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
   text1_->setFocus();
-  DescribeForAccessibility(*this);
   PressOnEnter(*this);
   BuildKeyboardPlay();
 
@@ -134,20 +143,28 @@ void Form1::BuildStatusArea(QWidget* client) {
 
   label2_ = MakeLabel(frame1, "Label2", kLabel2Rect, JapaneseFont(15.75, true), Qt::AlignLeft,
                       QStringLiteral("先手"));
-  MakeLabel(frame1, "Label1", kLabel1Rect, JapaneseFont(14.25, true), Qt::AlignHCenter,
-            QStringLiteral("ひっくり返した数"));
+  label2_->setAccessibleName(TurnLabelName(label2_->text()));
+  label2_->setAccessibleDescription(QStringLiteral("いまカードをめくる人"));
+  QLabel* label1 = MakeLabel(frame1, "Label1", kLabel1Rect, JapaneseFont(14.25, true),
+                             Qt::AlignHCenter, QStringLiteral("ひっくり返した数"));
 
   // Created after the frame, so they are drawn over it although it is not their parent.
   text1_ = new QLineEdit(client);
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setGeometry(kText1Rect);
   UseInputFontFromFirstInput(*text1_, 15.75);
+  // Names the box by its caption for screen readers and relates the two (see
+  // InstallAccessibleInterfaces), before anything asks how the box appears; the caption has no
+  // mnemonic to give the focus by.
+  label1->setBuddy(text1_);
+  text1_->setAccessibleDescription(QStringLiteral("この番でひっくり返したカードの枚数"));
 
   auto* command1 = new QPushButton(QStringLiteral("次の人へ"), client);
   command1->setObjectName(QStringLiteral("Command1"));
   command1->setGeometry(kCommand1Rect);
   command1->setAutoDefault(false);
   command1->setDefault(false);
+  command1->setAccessibleDescription(QStringLiteral("この番を終えて、次の人の番にします"));
   connect(command1, &QPushButton::clicked, this, UnlessBoxOpen([this] { PassTurn(match_); }));
 
   setTabOrder(text1_, command1);
@@ -159,6 +176,8 @@ void Form1::BuildCards(QWidget* client) {
     auto* image1 = new PictureBox(card, client);
     image1->setObjectName(QStringLiteral("Image1_%1").arg(index));
     image1->move(CardPlace(index));
+    image1->setAccessibleName(QStringLiteral("カード %1").arg(index + 1));
+    image1->setAccessibleDescription(kFaceUp);
     connect(image1, &PictureBox::clicked, this,
             UnlessBoxOpen([this, index] { ClickCard(match_, index); }));
     image1_[static_cast<std::size_t>(index)] = image1;
@@ -167,12 +186,16 @@ void Form1::BuildCards(QWidget* client) {
   image3_ = new PictureBox(LosingCardPicture(), client);
   image3_->setObjectName(QStringLiteral("Image3_%1").arg(kLosingCard));
   image3_->move(kLosingCardPlace);
+  image3_->setAccessibleName(QStringLiteral("負けのカード"));
+  image3_->setAccessibleDescription(QStringLiteral("青いタコのカード。さわった人の負けです"));
   connect(image3_, &PictureBox::clicked, this, UnlessBoxOpen([this] { ClickLosingCard(match_); }));
 
   // Holds the flipped face just beyond the right edge; it takes no part in play.
   image2_ = new PictureBox(FlippedFacePicture(), client);
+  ShowAsPicture(*image2_);
   image2_->setObjectName(QStringLiteral("Image2"));
   image2_->move(kImage2Place);
+  image2_->setAccessibleName(QStringLiteral("裏返したカードの絵"));
 }
 
 void Form1::BuildKeyboardPlay() {
@@ -191,7 +214,7 @@ void Form1::EnableKeyboardPlay() { keyboardPlay_->Enable(); }
 
 void Form1::SetTurnLabel(const std::string& text) {
   label2_->setText(QString::fromStdString(text));
-  NameTurnLabel(*label2_);
+  label2_->setAccessibleName(TurnLabelName(label2_->text()));
 }
 
 std::string Form1::GetTurnLabel() const { return label2_->text().toStdString(); }
@@ -204,7 +227,7 @@ void Form1::FlipCard(CardIndex card) {
   if (!IsOrdinaryCard(card)) return;
   PictureBox* image1 = image1_[static_cast<std::size_t>(card)];
   image1->setPicture(image2_->picture());
-  if (image1->isEnabled()) DescribeTurnedCard(*image1);
+  image1->setAccessibleDescription(kTurned);
   image1->setEnabled(false);
 }
 
