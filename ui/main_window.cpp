@@ -49,6 +49,8 @@ constexpr int kCard2Column = 184;  // card 2 stands 8 px left of its column
 // unavailable as well).
 const QString kFaceUp = QStringLiteral("表向き");
 const QString kTurned = QStringLiteral("裏返し済み");
+const QString kPassDescription = QStringLiteral("この番を終えて、次の人の番にします");
+const QString kCountCaption = QStringLiteral("ひっくり返した数");
 
 // The turn label's name for screen readers: it says what the side it shows is ("手番 後手").
 QString TurnLabelName(const QString& side) { return QStringLiteral("手番 ") + side; }
@@ -146,7 +148,7 @@ void Form1::BuildStatusArea(QWidget* client) {
   label2_->setAccessibleName(TurnLabelName(label2_->text()));
   label2_->setAccessibleDescription(QStringLiteral("いまカードをめくる人"));
   QLabel* label1 = MakeLabel(frame1, "Label1", kLabel1Rect, JapaneseFont(14.25, true),
-                             Qt::AlignHCenter, QStringLiteral("ひっくり返した数"));
+                             Qt::AlignHCenter, kCountCaption);
 
   // Created after the frame, so they are drawn over it although it is not their parent.
   text1_ = new QLineEdit(client);
@@ -159,15 +161,15 @@ void Form1::BuildStatusArea(QWidget* client) {
   label1->setBuddy(text1_);
   text1_->setAccessibleDescription(QStringLiteral("この番でひっくり返したカードの枚数"));
 
-  auto* command1 = new QPushButton(QStringLiteral("次の人へ"), client);
-  command1->setObjectName(QStringLiteral("Command1"));
-  command1->setGeometry(kCommand1Rect);
-  command1->setAutoDefault(false);
-  command1->setDefault(false);
-  command1->setAccessibleDescription(QStringLiteral("この番を終えて、次の人の番にします"));
-  connect(command1, &QPushButton::clicked, this, UnlessBoxOpen([this] { PassTurn(match_); }));
+  command1_ = new QPushButton(QStringLiteral("次の人へ"), client);
+  command1_->setObjectName(QStringLiteral("Command1"));
+  command1_->setGeometry(kCommand1Rect);
+  command1_->setAutoDefault(false);
+  command1_->setDefault(false);
+  command1_->setAccessibleDescription(kPassDescription);
+  connect(command1_, &QPushButton::clicked, this, UnlessBoxOpen([this] { PassTurn(match_); }));
 
-  setTabOrder(text1_, command1);
+  setTabOrder(text1_, command1_);
 }
 
 void Form1::BuildCards(QWidget* client) {
@@ -202,8 +204,7 @@ void Form1::BuildKeyboardPlay() {
   CardRow cards{};
   std::copy(image1_.begin(), image1_.end(), cards.begin());
   cards[kLosingCard] = image3_;
-  keyboardPlay_ =
-      new KeyboardPlay(text1_, findChild<QWidget*>(QStringLiteral("Command1")), cards, this);
+  keyboardPlay_ = new KeyboardPlay(text1_, command1_, cards, this);
 }
 
 bool Form1::focusNextPrevChild(bool next) {
@@ -221,6 +222,15 @@ std::string Form1::GetTurnLabel() const { return label2_->text().toStdString(); 
 
 void Form1::ShowTurnFlips(std::int16_t flipsThisTurn) {
   text1_->setText(QString::number(flipsThisTurn));
+  // A card turned by keys hands the focus on to another face-up card or to the pass button, and
+  // a screen reader says only the name and description of what takes the focus: so theirs end
+  // with the turn's count, as the status area shows it.
+  const QString count =
+      QStringLiteral("。") + kCountCaption + QLatin1Char(' ') + QString::number(flipsThisTurn);
+  for (PictureBox* image1 : image1_) {
+    if (image1->isEnabled()) image1->setAccessibleDescription(kFaceUp + count);
+  }
+  command1_->setAccessibleDescription(kPassDescription + count);
 }
 
 void Form1::FlipCard(CardIndex card) {

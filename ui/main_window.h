@@ -13,6 +13,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace dezuzo {
 
@@ -56,6 +57,7 @@ class Form1 : public QMainWindow, public GameWindow {
   Match match_;
   QLabel* label2_ = nullptr;
   QLineEdit* text1_ = nullptr;
+  QPushButton* command1_ = nullptr;
   std::array<PictureBox*, kLastOrdinaryCard + 1> image1_{};
   PictureBox* image2_ = nullptr;
   PictureBox* image3_ = nullptr;

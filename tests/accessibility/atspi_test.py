@@ -86,6 +86,10 @@ def relations(node):
                   for r in node.get_relation_set())
 
 
+def with_count(count):
+    return "。ひっくり返した数 " + count if count else ""
+
+
 def expect(condition, what):
     if not condition:
         raise AssertionError(what)
@@ -167,6 +171,11 @@ class Run:
 
     def side(self, index):
         return self.card(index).get_description()
+
+    def face_up(self):
+        """A face-up card's description: once the turn has a count, the card says it too, so
+        that it is heard when the focus comes to the card from one just turned by keys."""
+        return "表向き" + with_count(self.count())
 
     def turn(self):
         return self.label2.get_name()
@@ -251,6 +260,9 @@ def count_box(run):
     wait_until(lambda: Atspi.Text.get_text(box, 0, -1) == "99", 5, "the typed count")
     expect(sorted(box.get_interfaces()) == interfaces and actions(box) == ["SetFocus"],
            "count box with %r and %r" % (box.get_interfaces(), actions(box)))
+    # What is typed is no count of the game's: the cards do not repeat it.
+    expect(run.side(0) == "表向き", "a card reads %r" % run.side(0))
+    expect(Atspi.EditableText.set_text_contents(box, ""), "count box keeps its text")
 
 
 def about_dialog(run):
@@ -268,6 +280,13 @@ def two_players(run):
     walk_the_tree(run)
     run.flip(0)
     expect(run.count() == "1", "count %r after one card" % run.count())
+    described = [(n.get_name(), n.get_description()) for n in descendants(run.frame)
+                 if n.get_role() == R.PUSH_BUTTON]
+    expect(described == [("次の人へ", "この番を終えて、次の人の番にします。ひっくり返した数 1"),
+                         ("カード 1", "裏返し済み")] +
+           [("カード %d" % n, "表向き。ひっくり返した数 1") for n in range(2, 12)] +
+           [("負けのカード", "青いタコのカード。さわった人の負けです")],
+           "after one card: %r" % described)
     run.flip(1)
     run.press(run.card(2))
     wait_until(run.alert, 5, "the message of the third card")
@@ -275,7 +294,7 @@ def two_players(run):
     for index in (5, 11):
         run.press(run.card(index))
     time.sleep(0.3)
-    expect(run.answers() and run.side(5) == "表向き" and run.count() == "3"
+    expect(run.answers() and run.side(5) == "表向き。ひっくり返した数 3" and run.count() == "3"
            and run.process.poll() is None, "a press behind the alert played")
     run.take(1)
     expect(run.turn() == "手番 後手" and run.count() == "0", "turn %r" % run.turn())
@@ -309,7 +328,7 @@ def person_opens(run):
         if run.alert() is not None:
             run.dismiss()
             continue
-        face_up = [i for i in range(11) if run.side(i) == "表向き"]
+        face_up = [i for i in range(11) if run.side(i) == run.face_up()]
         card = face_up[0] if face_up else 11
         run.press(run.card(card))
         wait_until(lambda: run.alert() or run.side(card) == "裏返し済み", 5,

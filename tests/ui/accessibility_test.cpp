@@ -101,10 +101,41 @@ TEST_F(Accessibility, ATurnedCardSaysSoAndIsUnavailableWhileTheOthersStayFaceUp)
   ClickWidget(Card(4));
   EXPECT_EQ(Hear(Card(4)), (Heard{QAccessible::Button, "カード 5", "裏返し済み", true, {}}));
   for (int card : {0, 3, 5, 10}) {
-    EXPECT_EQ(Hear(Card(card)).description, "表向き") << "card " << card;
+    EXPECT_EQ(Hear(Card(card)).description, "表向き。ひっくり返した数 1") << "card " << card;
   }
   EXPECT_EQ(CountRead(), "1");
   EXPECT_FALSE(Hear(At("Image3_11")).unavailable) << "the losing card is never turned";
+}
+
+// A screen reader says only the name and description of the control that takes the focus from
+// a card turned by keys: a face-up card or the pass button.
+TEST_F(Accessibility, TheCardsAndThePassButtonTellTheTurnsCount) {
+  const auto described = [this] {
+    QStringList seen{Hear(At("Command1")).description};
+    for (int card = 0; card <= 10; ++card) seen << Hear(Card(card)).description;
+    return seen << Hear(At("Image3_11")).description;
+  };
+  const auto expected = [](const QString& count, QList<int> turned) {
+    const QString tail = count.isEmpty() ? QString() : "。ひっくり返した数 " + count;
+    QStringList seen{"この番を終えて、次の人の番にします" + tail};
+    for (int card = 0; card <= 10; ++card) {
+      seen << (turned.contains(card) ? QStringLiteral("裏返し済み") : "表向き" + tail);
+    }
+    return seen << "青いタコのカード。さわった人の負けです";
+  };
+  const struct {
+    const char* click;
+    QString count;
+    QList<int> turned;
+  } steps[] = {
+      {nullptr, "", {}},         {"Image1_4", "1", {4}},       {"Image1_6", "2", {4, 6}},
+      {"Command1", "0", {4, 6}}, {"Image1_0", "1", {0, 4, 6}},
+  };
+  for (const auto& [click, count, turned] : steps) {
+    if (click != nullptr) ClickWidget(At(QLatin1String(click)));
+    EXPECT_EQ(described(), expected(count, turned)) << (click != nullptr ? click : "at the start");
+  }
+  EXPECT_EQ(watcher_.TakeSeen().size(), 1) << "the pass's message";
 }
 
 TEST_F(Accessibility, TheCountBoxIsTextAndClaimsNoValueRange) {
