@@ -18,7 +18,9 @@ struct OwnOption {
 inline constexpr OwnOption kOwnOptions[] = {
     {"--help", "show this help and exit"},
     {"--version", "show the program's name and version and exit"},
-    {"--keyboard", "play the cards from the keyboard too (on by itself with a screen reader)"},
+    {"--keyboard",
+     "play the cards from the keyboard too (on by itself if a screen reader runs, or ran before, "
+     "as the game starts)"},
 };
 
 // Whether one of the arguments is exactly `name`. For --help and --version, which are answered
