@@ -50,6 +50,7 @@ constexpr int kCard2Column = 184;  // card 2 stands 8 px left of its column
 const QString kFaceUp = QStringLiteral("表向き");
 const QString kTurned = QStringLiteral("裏返し済み");
 const QString kPassDescription = QStringLiteral("この番を終えて、次の人の番にします");
+// The count box's caption, which also tells the count in the descriptions (see ShowTurnFlips).
 const QString kCountCaption = QStringLiteral("ひっくり返した数");
 
 // The turn label's name for screen readers: it says what the side it shows is ("手番 後手").
