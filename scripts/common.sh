@@ -26,9 +26,9 @@ PACKAGING_PACKAGES=(dpkg-dev file)
 # metainfo, and Debian's package checker.
 PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream lintian)
 
-# The benchmark's X server and session bus, the X damage events by which it sees a first frame,
-# and the locales it measures in.
-BENCH_PACKAGES=(xvfb dbus-daemon libxcb-damage0-dev locales)
+# The benchmark's X server and session bus, Debian's Python with python-xlib, through whose
+# DAMAGE events it sees a first frame, and the locales it measures in.
+BENCH_PACKAGES=(xvfb dbus-daemon python3 python3-xlib locales)
 
 # Waits up to five minutes for another package manager's lock on dpkg instead of failing at
 # once; quiet, so that only what goes wrong is shown.

@@ -1,0 +1,293 @@
+#!/usr/bin/python3
+"""Starts the game, a bare Qt window and the bare window with the game's Japanese fonts in turn,
+in each locale, on the offscreen platform and on an X server of its own, and prints how long
+each took to its first frame and how much memory it held then. Other builds of the game and
+programs of other toolkits can join the same alternating runs. It fails only when a program
+does not run, never on a figure.
+
+Offscreen the first-frame probe, preloaded into each Qt program, writes the moment of the first
+frame to a pipe and holds the program there; on X the first frame is the first drawing the X
+server records (its DAMAGE extension), whatever toolkit drew it. The memory is read from /proc
+while the program still shows that frame.
+"""
+
+import argparse
+import locale
+import os
+import select
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+from Xlib import display as xdisplay
+from Xlib.ext import damage
+
+WARM_UP_RUNS = 2  # per program, not counted: they fill the caches
+START_UP_GOAL = 1.10
+MEMORY_GOAL = 1.05  # on private dirty memory, the pages the program alone holds and must keep
+FRAME_TIMEOUT_S = 30
+KIB = 1024.0
+
+# The figures of /proc/PID/status and /proc/PID/smaps_rollup that the table shows, in MiB.
+MEMORY_FIELDS = ("VmHWM", "Private_Dirty", "Private_Clean", "Pss")
+
+
+def memory_figures(text):
+    """The fields of MEMORY_FIELDS found in lines as the kernel writes them ("Pss:  123 kB")."""
+    figures = {}
+    for line in text.splitlines():
+        name, _, value = line.partition(":")
+        words = value.split()
+        if name in MEMORY_FIELDS and len(words) == 2 and words[0].isdigit() and words[1] == "kB":
+            figures[name] = int(words[0]) / KIB
+    return figures
+
+
+def read_memory(pid):
+    """A living process's figures; raises ValueError when one is missing."""
+    text = ""
+    for name in ("status", "smaps_rollup"):
+        with open("/proc/%d/%s" % (pid, name)) as f:
+            text += f.read()
+    figures = memory_figures(text)
+    missing = [name for name in MEMORY_FIELDS if name not in figures]
+    if missing:
+        raise ValueError("process %d shows no %s" % (pid, ", ".join(missing)))
+    figures["Private"] = figures["Private_Dirty"] + figures["Private_Clean"]
+    return figures
+
+
+class ScreenWatch:
+    """One connection to the X server, held for the whole run, that sees the first drawing after
+    arm(). Holding it also keeps the server from resetting between programs."""
+
+    def __init__(self, name):
+        self.display = xdisplay.Display(name)
+        if not self.display.has_extension("DAMAGE"):
+            raise RuntimeError("the X server on %s has no DAMAGE extension" % name)
+        self.display.damage_query_version()
+        self.root = self.display.screen().root
+        # Drawing into any window shows as a change of the root window, which holds them all.
+        self.damage = self.root.damage_create(damage.DamageReportNonEmpty)
+        self.event = self.display.extension_event.DamageNotify
+        self.idle_windows = self.windows()
+
+    def windows(self):
+        return len(self.root.query_tree().children)
+
+    def arm(self):
+        # A killed program's windows go when the server notices the closed connection, and their
+        # going repaints the root: that is no frame of the next program.
+        deadline = time.monotonic() + 5
+        while self.windows() > self.idle_windows:
+            if time.monotonic() > deadline:
+                raise RuntimeError("windows of a program stay")
+            time.sleep(0.001)
+        self.display.damage_subtract(self.damage)
+        self.windows()  # a round trip: the subtraction is done and its events have arrived
+        while self.display.pending_events():
+            self.display.next_event()
+
+    def drawn(self):
+        drawn = False
+        while self.display.pending_events():
+            drawn |= self.display.next_event().type == self.event
+        return drawn
+
+
+def run_to_first_frame(argv, env, screen, log):
+    """(milliseconds from the start to the first frame, memory figures at that frame)."""
+    if screen is not None:
+        screen.arm()
+    report, probe = os.pipe()
+    env = dict(env, DEZUZO_FIRST_FRAME_FD=str(probe))
+    log.seek(0)
+    log.truncate()
+    started = time.monotonic_ns()
+    child = subprocess.Popen(argv, env=env, stdout=log, stderr=log, pass_fds=(probe,))
+    os.close(probe)
+    frame, deadline = None, time.monotonic() + FRAME_TIMEOUT_S
+    # Under a screen the probe is not there, and a program's own use of the pipe is no sign.
+    watched = [screen.display] if screen is not None else [report]
+    while frame is None and time.monotonic() < deadline:
+        select.select(watched, [], [], max(0, deadline - time.monotonic()))
+        if screen is not None:
+            frame = time.monotonic_ns() if screen.drawn() else None
+        else:
+            line = os.read(report, 64).decode()
+            if not line:
+                break  # the program ended
+            frame = int(line)
+    os.close(report)
+    figures = read_memory(child.pid) if frame is not None else None
+    child.kill()
+    ended = child.wait()
+    if frame is None or ended != -signal.SIGKILL:
+        log.seek(0)
+        what = "showed no first frame" if frame is None else "ended by itself at its first frame"
+        raise RuntimeError("%s %s; its standard error:\n%s" % (argv[0], what, log.read().decode()))
+    return (frame - started) / 1e6, figures
+
+
+class Program:
+    def __init__(self, name, argv, qt6):
+        self.name, self.argv, self.qt6 = name, argv, qt6  # a Qt 6 program carries the probe
+        self.times, self.memory = [], []
+
+    def median(self, field):
+        if field == "time":
+            return statistics.median(self.times)
+        return statistics.median(m[field] for m in self.memory)
+
+
+def print_table(programs):
+    game, bare, fonts = programs[:3]
+    print("  %-12s %-33s %s" % ("", "start-up ms", "memory at the first frame, MiB"))
+    print("  %-12s %7s %7s %7s %8s  %7s %7s %7s %7s %8s" % (
+        "", "min", "median", "max", "x game", "VmHWM", "Pss", "private", "p.dirty", "x game"))
+    for p in programs:
+        print("  %-12s %7.1f %7.1f %7.1f %8.3f  %7.2f %7.2f %7.2f %7.2f %8.3f" % (
+            p.name, min(p.times), p.median("time"), max(p.times),
+            p.median("time") / game.median("time"), p.median("VmHWM"), p.median("Pss"),
+            p.median("Private"), p.median("Private_Dirty"),
+            p.median("Private_Dirty") / game.median("Private_Dirty")))
+    for name, ratio, goal in (
+            ("start-up", game.median("time") / bare.median("time"), START_UP_GOAL),
+            ("private dirty", game.median("Private_Dirty") / bare.median("Private_Dirty"),
+             MEMORY_GOAL)):
+        verdict = "within" if ratio <= goal else "%.1f %% above" % ((ratio / goal - 1) * 100)
+        print("  game/bare of the medians, %s: %.3f (goal at most %.2f: %s)"
+              % (name, ratio, goal, verdict))
+    print("  bare+fonts/bare, the game's Japanese texts alone: start-up %.3f, private dirty %.3f"
+          % (fonts.median("time") / bare.median("time"),
+             fonts.median("Private_Dirty") / bare.median("Private_Dirty")))
+    for p in programs:
+        if not p.qt6:
+            print("  game first to its first frame against %s: %s"
+                  % (p.name, "yes" if game.median("time") < p.median("time") else "no"))
+
+
+def measure(options, platform, locale_name, env, screen, log):
+    programs = [Program(*p) for p in options.programs if p[2] or screen is not None]
+    if screen is None:
+        env = dict(env, LD_PRELOAD=options.probe)
+
+    def run(program):
+        return run_to_first_frame(program.argv, env, screen, log)
+
+    for _ in range(WARM_UP_RUNS):
+        for program in programs:
+            run(program)
+    for round_ in range(options.runs):
+        # Each round starts with the next program, so none always runs right after another.
+        for step in range(len(programs)):
+            program = programs[(round_ + step) % len(programs)]
+            milliseconds, figures = run(program)
+            program.times.append(milliseconds)
+            program.memory.append(figures)
+    print("%s, %s: %d alternating runs of each program, first frame as %s; memory at that frame"
+          % (platform, locale_name, options.runs,
+             "the X server saw it drawn" if screen else "the program painted it"))
+    print_table(programs)
+    sys.stdout.flush()
+
+
+def start_server(argv_for, scratch):
+    """Starts the server argv_for(descriptor), which writes one line (its address, its display)
+    to that descriptor; returns the process and the line. Its messages go to a file of their own,
+    shown only when it fails."""
+    report, write = os.pipe()
+    argv = argv_for(write)
+    log = tempfile.TemporaryFile(dir=scratch)
+    server = subprocess.Popen(argv, stdout=log, stderr=log, pass_fds=(write,))
+    os.close(write)
+    ready, _, _ = select.select([report], [], [], 20)
+    line = os.read(report, 256).decode().strip() if ready else ""
+    os.close(report)
+    if not line:
+        server.terminate()
+        server.wait()
+        log.seek(0)
+        raise RuntimeError("%s reported nothing: %s" % (argv[0], log.read().decode()))
+    return server, line
+
+
+def run_all(options, scratch, log):
+    for name in options.locales:
+        # A locale that is not installed would silently measure the C locale instead.
+        try:
+            locale.setlocale(locale.LC_ALL, name)
+        except locale.Error:
+            raise RuntimeError("the locale %s is not installed" % name) from None
+    locale.setlocale(locale.LC_ALL, "C")
+    servers = []
+    try:
+        # Some programs want a session bus: every program finds the same one.
+        bus, address = start_server(
+            lambda fd: ["dbus-daemon", "--session", "--nofork", "--print-address=%d" % fd], scratch)
+        servers.append(bus)
+        base = dict(os.environ, XDG_RUNTIME_DIR=scratch, DBUS_SESSION_BUS_ADDRESS=address)
+        for platform in options.platforms:
+            env, screen = dict(base, QT_QPA_PLATFORM=platform), None
+            if platform == "xcb":
+                # Without -noreset the server resets whenever its last client leaves, and the
+                # next program waits for that; the screen watch's connection stays besides.
+                xvfb, number = start_server(
+                    lambda fd: ["Xvfb", "-displayfd", str(fd), "-noreset", "-nolisten", "tcp",
+                                "-screen", "0", "1280x1024x24"], scratch)
+                servers.append(xvfb)
+                env["DISPLAY"] = ":" + number
+                screen = ScreenWatch(env["DISPLAY"])
+            for name in options.locales:
+                measure(options, platform, name, dict(env, LANG=name, LC_ALL=name), screen, log)
+    finally:
+        for server in servers:
+            server.terminate()
+            server.wait()
+
+
+def parse_options(arguments):
+    parser = argparse.ArgumentParser(
+        prog="dezuzo_bench",
+        epilog="Without --platform it measures on both platforms; xcb runs on an Xvfb of its own. "
+        "--program adds another build of the game (a Qt 6 program), --peer a program of any "
+        "toolkit, which runs on xcb only; both join the same alternating runs.")
+    parser.add_argument("--runs", type=int, default=30)
+    parser.add_argument("--platform", action="append", choices=("offscreen", "xcb"))
+    parser.add_argument("--locale", action="append")
+    for name in ("game", "bare", "fonts", "probe"):
+        parser.add_argument("--" + name, required=True)
+    parser.add_argument("--program", action="append", default=[], metavar="NAME=PROGRAM")
+    parser.add_argument("--peer", action="append", default=[], metavar="NAME=COMMAND")
+    options = parser.parse_args(arguments)
+    if options.runs < 1:
+        parser.error("--runs needs at least 1")
+    options.platforms = options.platform or ["offscreen", "xcb"]
+    options.locales = options.locale or ["C.UTF-8", "ja_JP.UTF-8"]
+    options.programs = [("game", [options.game], True), ("bare", [options.bare], True),
+                        ("bare+fonts", [options.fonts], True)]
+    for value, qt6 in [(v, True) for v in options.program] + [(v, False) for v in options.peer]:
+        name, _, command = value.partition("=")
+        if not name or not command:
+            parser.error("%s is not NAME=COMMAND" % value)
+        options.programs.append((name, command.split(), qt6))
+    return options
+
+
+def main():
+    options = parse_options(sys.argv[1:])
+    with tempfile.TemporaryDirectory(prefix="dezuzo-bench-") as scratch, \
+            tempfile.TemporaryFile(dir=scratch) as log:
+        try:
+            run_all(options, scratch, log)
+        except (OSError, RuntimeError, ValueError) as error:
+            print("dezuzo_bench: %s" % error, file=sys.stderr)
+            return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
