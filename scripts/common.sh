@@ -6,8 +6,9 @@
 BUILD_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins qt6-wayland qt6-translations-l10n
   libxcb1-dev fonts-ipafont-gothic)
 
-# The tests' own tools, and the second compiler that builds the rules.
-TEST_PACKAGES=(libgtest-dev python3 clang)
+# The tests' own tools, Pillow for the checks of the pictures, and the second compiler that
+# builds the rules.
+TEST_PACKAGES=(libgtest-dev python3 python3-pil clang)
 
 # What the program's real windows are seen through: an X server of its own with a window
 # manager, or with weston as a Wayland compositor in it, Debian's Python with python-xlib for

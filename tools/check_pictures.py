@@ -1,10 +1,10 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Checks the pictures in ui/pictures/ against what the program needs.
 
     python3 tools/check_pictures.py
 
-Reads the files with its own small PNG and ICO decoders (independent of
-the writers in tools/picture_files.py), checks sizes, palettes, the one
+Reads the files through Pillow, the icon's directory and the PNGs' chunks
+from the bytes themselves, checks sizes, palettes, the one
 transparent entry, where the figures reach, their commonest colours and
 the icon's images, then redraws everything into a temporary folder twice
 and requires the same pictures as the files in the repo: the same decoded
@@ -21,6 +21,8 @@ import sys
 import tempfile
 import unittest
 import zlib
+
+from PIL import Image
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 PICTURES = os.path.join(os.path.dirname(TOOLS), "ui", "pictures")
@@ -47,59 +49,45 @@ class Png:
             data = f.read()
         if data[:8] != b"\x89PNG\r\n\x1a\n":
             raise ValueError("not a PNG")
-        chunks, pos = [], 8
+        # Pillow decodes the pixels and the palette. The chunks' order, and the alpha of each
+        # palette entry, which Pillow keeps only as the first fully transparent entry, come from
+        # the chunks themselves.
+        chunks, pos = {}, 8
+        self.kinds = []
         while pos < len(data):
             length, kind = struct.unpack(">I4s", data[pos:pos + 8])
             body = data[pos + 8:pos + 8 + length]
             crc, = struct.unpack(">I", data[pos + 8 + length:pos + 12 + length])
             if zlib.crc32(kind + body) != crc:
                 raise ValueError("bad CRC in " + kind.decode())
-            chunks.append((kind, body))
+            self.kinds.append(kind)
+            chunks.setdefault(kind, body)
             pos += 12 + length
-        self.kinds = [kind for kind, _ in chunks]
-        found = dict((kind, body) for kind, body in chunks if kind != b"IDAT")
-        (self.width, self.height, self.depth, self.colour_type,
-         _, _, self.interlace) = struct.unpack(">IIBBBBB", found[b"IHDR"])
-        plte = found.get(b"PLTE", b"")
-        self.palette = hexes(plte[i:i + 3] for i in range(0, len(plte), 3))
-        trns = found.get(b"tRNS", b"")
+        self.depth, self.colour_type = chunks[b"IHDR"][8:10]
+        with Image.open(path) as image:
+            image.load()
+            self.width, self.height = image.size
+            self.interlace = image.info.get("interlace", 0)
+            rgb = image.getpalette() if image.mode == "P" else []
+            self.palette = hexes(rgb[i:i + 3] for i in range(0, len(rgb), 3))
+            indices = list(image.getdata())
+        trns = chunks.get(b"tRNS", b"")
         self.alpha = [trns[i] if i < len(trns) else 255 for i in range(len(self.palette))]
-        raw = zlib.decompress(b"".join(body for kind, body in chunks if kind == b"IDAT"))
-        self.rows = self._unfilter(raw)
-
-    def _unfilter(self, raw):
-        stride = (self.width * self.depth + 7) // 8
-        rows, previous, pos = [], bytearray(stride), 0
-        for _ in range(self.height):
-            kind, line = raw[pos], bytearray(raw[pos + 1:pos + 1 + stride])
-            pos += 1 + stride
-            for i in range(stride):
-                left = line[i - 1] if i else 0
-                up, corner = previous[i], previous[i - 1] if i else 0
-                if kind == 1:
-                    line[i] = (line[i] + left) & 255
-                elif kind == 2:
-                    line[i] = (line[i] + up) & 255
-                elif kind == 3:
-                    line[i] = (line[i] + (left + up) // 2) & 255
-                elif kind == 4:
-                    p = left + up - corner
-                    pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                    pred = left if pa <= pb and pa <= pc else up if pb <= pc else corner
-                    line[i] = (line[i] + pred) & 255
-            rows.append(_unpack(line, self.depth, self.width))
-            previous = line
-        return rows
+        self.rows = [indices[y * self.width:(y + 1) * self.width] for y in range(self.height)]
 
     def rgba(self):
         return [[(self.palette[i], self.alpha[i]) for i in row] for row in self.rows]
 
 
-def _unpack(data, depth, width):
-    if depth == 8:
-        return list(data[:width])
-    per_byte, mask = 8 // depth, (1 << depth) - 1
-    return [(data[x // per_byte] >> (8 - depth * (x % per_byte + 1))) & mask for x in range(width)]
+def _bitmap(body, at, width, height, depth):
+    """Rows of a bottom-up bitmap of an icon image, its rows padded to four bytes, unpacked by
+    Pillow: palette indices, or for depth 1 the bits."""
+    stride = ((width * depth + 31) // 32) * 4
+    rawmode = "P;%d" % depth if depth < 8 else "P"
+    image = Image.frombytes("P", (width, height), body[at:at + stride * height], "raw",
+                            rawmode, stride, -1)
+    indices = list(image.getdata())
+    return [indices[y * width:(y + 1) * width] for y in range(height)], at + stride * height
 
 
 def read_ico(path):
@@ -110,6 +98,7 @@ def read_ico(path):
     reserved, kind, count = struct.unpack("<HHH", data[:6])
     if (reserved, kind) != (0, 1):
         raise ValueError("not an icon file")
+    # The directory in the file's order, which Pillow's icon reader sorts by colour depth.
     images = []
     for n in range(count):
         entry = struct.unpack("<BBBBHHII", data[6 + 16 * n:22 + 16 * n])
@@ -123,19 +112,12 @@ def read_ico(path):
         table_at = header_size
         palette = hexes((body[i + 2], body[i + 1], body[i])
                         for i in range(table_at, table_at + 4 * (1 << depth), 4))
-        xor_at = table_at + 4 * (1 << depth)
-        xor_stride = ((width * depth + 31) // 32) * 4
-        and_at = xor_at + xor_stride * height
-        and_stride = ((width + 31) // 32) * 4
-        if and_at + and_stride * height != len(body):
+        xor, and_at = _bitmap(body, table_at + 4 * (1 << depth), width, height, depth)
+        clear, end = _bitmap(body, and_at, width, height, 1)
+        if end != len(body):
             raise ValueError("image %d: size does not match its bitmaps" % n)
-        rows, clear_black = [], True
-        for y in range(height):
-            line = height - 1 - y
-            xor = _unpack(body[xor_at + line * xor_stride:], depth, width)
-            clear = _unpack(body[and_at + line * and_stride:], 1, width)
-            rows.append([(palette[i], 0 if c else 255) for i, c in zip(xor, clear)])
-            clear_black = clear_black and all(i == 0 for i, c in zip(xor, clear) if c)
+        rows = [[(palette[i], 0 if c else 255) for i, c in zip(*lines)] for lines in zip(xor, clear)]
+        clear_black = all(i == 0 for lines in zip(xor, clear) for i, c in zip(*lines) if c)
         images.append(((width, height, colours, planes, bits), rows, palette, clear_black))
     return images
 

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Draws every picture the program carries into ui/pictures/.
 
     python3 tools/draw_pictures.py [output folder]

@@ -1,78 +1,57 @@
 """Writers for the picture files the program carries: palette PNG and ICO.
 
-Both are written by hand so that the generator needs nothing beyond the
-Python standard library. The output depends only on the pixels: no time
-stamps, no text chunks, and a fixed zlib level, so a rerun gives the same
-bytes.
+Pillow writes the PNGs and packs the icon's bitmaps. The output depends only
+on the pixels: no time stamps, no text chunks, and a fixed zlib level, so a
+rerun gives the same bytes.
 """
 
+import io
 import struct
-import zlib
+
+from PIL import Image
 
 
-def _chunk(kind, data):
-    body = kind + data
-    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-
-
-def _pack_row(row, depth):
-    """Packs palette indices into bytes, most significant bits first."""
-    if depth == 8:
-        return bytes(row)
-    per_byte = 8 // depth
-    out = bytearray()
-    for start in range(0, len(row), per_byte):
-        value = 0
-        group = row[start:start + per_byte]
-        for index in group:
-            value = (value << depth) | index
-        value <<= depth * (per_byte - len(group))
-        out.append(value)
-    return bytes(out)
+def palette_image(pixels, palette):
+    """A Pillow palette image of `pixels` (rows of indices into `palette`, a list of (r, g, b))."""
+    image = Image.new("P", (len(pixels[0]), len(pixels)))
+    image.putdata([index for row in pixels for index in row])
+    image.putpalette([value for colour in palette for value in colour])
+    return image
 
 
 def png_bytes(pixels, palette, transparent):
     """A colour-type-3 PNG of `pixels` (rows of palette indices).
 
     `palette` is a list of (r, g, b); entry `transparent` is the only one
-    given alpha 0. The bit depth is the smallest that holds the palette.
+    given alpha 0. Pillow gives it the smallest bit depth that holds the
+    palette, writes the palette's own length, and no filter.
     """
-    height = len(pixels)
-    width = len(pixels[0])
-    depth = next(d for d in (1, 2, 4, 8) if len(palette) <= 1 << d)
-    header = struct.pack(">IIBBBBB", width, height, depth, 3, 0, 0, 0)
-    plte = b"".join(bytes(colour) for colour in palette)
-    # tRNS lists alpha up to the last non-opaque entry; the rest stay opaque.
-    trns = bytes([255] * transparent + [0])
-    raw = b"".join(b"\x00" + _pack_row(row, depth) for row in pixels)
-    return (b"\x89PNG\r\n\x1a\n"
-            + _chunk(b"IHDR", header)
-            + _chunk(b"PLTE", plte)
-            + _chunk(b"tRNS", trns)
-            + _chunk(b"IDAT", zlib.compress(raw, 9))
-            + _chunk(b"IEND", b""))
+    out = io.BytesIO()
+    palette_image(pixels, palette).save(out, "PNG", transparency=transparent, compress_level=9)
+    return out.getvalue()
 
 
-def _bmp_rows(bits, depth):
+def _bmp_rows(image, depth):
     """Bottom-up rows, each packed and padded to a multiple of four bytes."""
-    out = b""
-    for row in reversed(bits):
-        packed = _pack_row(row, depth)
-        out += packed + b"\x00" * (-len(packed) % 4)
-    return out
+    stride = (image.width * depth + 31) // 32 * 4
+    return image.tobytes("raw", ("1" if image.mode == "1" else "P;%d" % depth, stride, -1))
 
 
 def _icon_image(pixels, mask, palette, depth):
     """One image of an ICO file: header, colour table, XOR and AND bitmaps.
 
-    `mask` rows hold 1 where the pixel is transparent; such pixels carry
-    colour index 0 (black) so the AND/XOR pair leaves the screen unchanged.
+    Pillow's icon writer stores neither 4-bit images nor two images of one
+    size, so the file is put together here. `mask` rows hold 1 where the
+    pixel is transparent; such pixels carry colour index 0 (black) so the
+    AND/XOR pair leaves the screen unchanged.
     """
     height = len(pixels)
     width = len(pixels[0])
     colours = palette + [(0, 0, 0)] * ((1 << depth) - len(palette))
-    xor = _bmp_rows(pixels, depth)
-    and_mask = _bmp_rows(mask, 1)
+    xor = _bmp_rows(palette_image(pixels, colours), depth)
+    and_mask = Image.new("1", (width, height))
+    and_mask.putdata([bit for row in mask for bit in row])
+    and_mask = _bmp_rows(and_mask, 1)
     header = struct.pack("<IiiHHIIiiII", 40, width, 2 * height, 1, depth, 0,
                          len(xor) + len(and_mask), 0, 0, 0, 0)
     table = b"".join(bytes((b, g, r, 0)) for (r, g, b) in colours)
