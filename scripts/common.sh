@@ -16,8 +16,9 @@ TEST_PACKAGES=(libgtest-dev python3 python3-pil clang)
 DESKTOP_PACKAGES=(xvfb openbox weston python3 python3-xlib imagemagick)
 
 # What a screen reader reaches the program through: the accessibility bus on a session bus of
-# its own, and Debian's Python bindings of its client library.
-ACCESSIBILITY_PACKAGES=(dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi)
+# its own, and Debian's Python bindings of its client library; and Orca, the screen reader
+# whose speech the tests hear.
+ACCESSIBILITY_PACKAGES=(dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi orca)
 
 # What CPack needs for the Debian package: dpkg-shlibdeps, and file to tell the program among
 # the files.

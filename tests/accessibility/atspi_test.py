@@ -366,13 +366,13 @@ for _name in GAMES:
 SESSION_MARK = "DEZUZO_ATSPI_SESSION"
 
 
-def in_own_session(arguments):
-    """Runs this test again in a session bus of its own. The accessibility bus keeps its socket
-    in XDG_RUNTIME_DIR, so that is private too: runs side by side would share one bus."""
+def in_own_session(arguments, script=__file__, **extra_env):
+    """Runs the test script again in a session bus of its own. The accessibility bus keeps its
+    socket in XDG_RUNTIME_DIR, so that is private too: runs side by side would share one bus."""
     folder = tempfile.mkdtemp(prefix="dezuzo-atspi-")
     try:
-        env = dict(os.environ, XDG_RUNTIME_DIR=folder, **{SESSION_MARK: "1"})
-        command = ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__)]
+        env = dict(os.environ, XDG_RUNTIME_DIR=folder, **{SESSION_MARK: "1"}, **extra_env)
+        command = ["dbus-run-session", "--", sys.executable, os.path.abspath(script)]
         return subprocess.run(command + arguments, env=env, check=False).returncode
     finally:
         shutil.rmtree(folder, ignore_errors=True)

@@ -1,0 +1,334 @@
+#!/usr/bin/python3
+"""What Orca, the screen reader, says while the program is played.
+
+    /usr/bin/python3 orca_test.py DEZUZO [SCENARIO ...]
+    orca_test.py --list
+
+Runs Debian's orca on the accessibility bus of a private session (Xvfb with
+openbox from tests/e2e/desktop_session.py, in a session bus of its own as the
+AT-SPI tests have it) with a speech server that speaks nothing and writes
+down every utterance instead, in the order Orca gives them. The game is
+played with real keys, as a blind player plays it, and each step checks the
+ordered lines Orca says after it. Needs orca besides what atspi_test.py needs.
+"""
+
+import json
+import os
+import re
+import shutil
+import sys
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
+
+from atspi_test import SESSION_MARK, in_own_session  # noqa: E402
+from desktop_session import Desktop, wait_until  # noqa: E402
+
+# Orca imports this module by the name given in its settings, from its own settings folder.
+RECORDING_SERVER = '''\
+import json
+import os
+
+from orca import speechserver
+
+HEARD = os.path.join(os.path.dirname(os.path.abspath(__file__)), "heard.jsonl")
+
+
+class SpeechServer(speechserver.SpeechServer):
+    """Speaks nothing; writes each utterance as one JSON line the moment Orca gives it."""
+
+    _one = None
+
+    @staticmethod
+    def getFactoryName():
+        return "Recorder"
+
+    @staticmethod
+    def getSpeechServers():
+        return [SpeechServer.getSpeechServer()]
+
+    @staticmethod
+    def getSpeechServer(info=None):
+        if SpeechServer._one is None:
+            SpeechServer._one = SpeechServer()
+        return SpeechServer._one
+
+    def getInfo(self):
+        return ["Recorder", "recorder"]
+
+    def getVoiceFamilies(self):
+        return []
+
+    def _write(self, text):
+        with open(HEARD, "a", encoding="utf-8") as heard:
+            heard.write(json.dumps(text, ensure_ascii=False) + "\\n")
+
+    def speak(self, text=None, acss=None, interrupt=True):
+        if text:
+            self._write(text)
+
+    def speakCharacter(self, character, acss=None):
+        self._write(character)
+
+    def speakKeyEvent(self, event, acss=None):
+        self._write(event.getKeyName())
+'''
+
+SETTINGS = {"speechServerFactory": "recording_speech", "enableSpeech": True,
+            "firstStart": False}
+QUIET = 1.0  # seconds without a new utterance after which Orca has said what it will
+
+
+def in_order(said, wanted):
+    """Whether the wanted lines come in this order among the lines said."""
+    rest = iter(said)
+    return all(any(line == w for line in rest) for w in wanted)
+
+
+class Orca:
+    """Orca on the desktop's accessibility bus, heard through the recording speech server."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        self.folder = os.path.join(desktop.folder, "orca")
+        os.makedirs(self.folder, exist_ok=True)
+        with open(os.path.join(self.folder, "recording_speech.py"), "w") as module:
+            module.write(RECORDING_SERVER)
+        profile = dict(SETTINGS, profile=["Default", "default"])
+        with open(os.path.join(self.folder, "user-settings.conf"), "w") as conf:
+            json.dump({"general": SETTINGS, "profiles": {"default": profile},
+                       "pronunciations": {}, "keybindings": {}}, conf)
+        # Orca refuses to start while pgrep finds another process called orca of the same
+        # user anywhere on the machine, another session's too; this one has its session alone.
+        tools = os.path.join(self.folder, "bin")
+        os.makedirs(tools)
+        with open(os.path.join(tools, "pgrep"), "w") as pgrep:
+            pgrep.write("#!/bin/sh\nexit 1\n")
+        os.chmod(os.path.join(tools, "pgrep"), 0o755)
+        self.heard_file = os.path.join(self.folder, "heard.jsonl")
+        self.seen = 0
+        self.process = desktop.start(
+            ["orca", "-d", "braille", "-u", self.folder], LC_ALL="C.UTF-8", LANGUAGE="",
+            PATH=tools + os.pathsep + os.environ.get("PATH", os.defpath))
+
+    def stop(self):
+        """Orca does not end on SIGTERM."""
+        self.process.kill()
+        self.process.wait()
+
+    def heard(self):
+        """Everything Orca has said, in order."""
+        try:
+            with open(self.heard_file, encoding="utf-8") as heard:
+                return [json.loads(line) for line in heard if line.endswith("\n")]
+        except FileNotFoundError:
+            return []
+
+    def said(self, enough, timeout):
+        """What Orca has said since the last call: waits until that is `enough` and Orca has
+        then been quiet for a moment, or until `timeout` seconds have passed."""
+        deadline = time.monotonic() + timeout
+        count, since = None, time.monotonic()
+        while True:
+            lines = self.heard()
+            if len(lines) != count:
+                count, since = len(lines), time.monotonic()
+            elif (time.monotonic() - since > QUIET and enough(lines[self.seen:])) or (
+                    time.monotonic() > deadline):
+                break
+            time.sleep(0.05)
+        said, self.seen = lines[self.seen:], len(lines)
+        return said
+
+    def hear(self, wanted, what, exactly=True, timeout=10):
+        """Orca says the wanted lines next: exactly these, or these in this order with others
+        between and around them. Gives all it said."""
+        def matches(said):
+            return said == wanted if exactly else in_order(said, wanted)
+        said = self.said(matches, timeout)
+        print("    %s: %r" % (what, said), flush=True)
+        if not matches(said):
+            raise AssertionError("%s: Orca said %r, wanted %s %r" % (
+                what, said, "exactly" if exactly else "in order", wanted))
+        return said
+
+
+def bring_up_accessibility_bus():
+    """What a desktop session does at log-in, before any program: asks the session bus for the
+    accessibility bus's address, which starts the bus without turning anything on."""
+    from gi.repository import Gio
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                      None, Gio.DBusCallFlags.NONE, 10000, None)
+
+
+WINDOW = ["DEZuzo frame.", "ひっくり返した数 text.", "この番でひっくり返したカードの枚数."]
+PASS_BUTTON = ["次の人へ push button.", "この番を終えて、次の人の番にします."]
+LOSING_CARD = ["負けのカード push button.", "青いタコのカード。さわった人の負けです."]
+ABOUT = ("DEZuzoのバージョン情報 dialog Dezuzo Ver 0.4 このソフトはフリーウェアです。\n"
+         "© 2026 DEZuzo developers.")
+
+
+def card(number, side="表向き"):
+    return ["カード %d push button." % number, side + "."]
+
+
+def alert(text):
+    return ["alert DEZuzo.", text, "OK push button."]
+
+
+def turned_or_counted(said):
+    """Whether the lines say that a card turned (its side as the program names it) or the
+    count of the turn went to 1."""
+    spoken = " ".join(said)
+    return "裏返し済み" in spoken or re.search(r"ひっくり返した数\D*1(?!\d)", spoken) is not None
+
+
+class Speech(unittest.TestCase):
+    """A test named test_SCENARIO for each scenario, each on a desktop of its own."""
+
+    binary = None
+
+    def setUp(self):
+        self.desktop = Desktop().__enter__()
+        self.addCleanup(self.desktop.__exit__, None, None, None)
+        self.addCleanup(self.report)
+        self.orca = self.game = None
+
+    def report(self):
+        """After a failure: everything Orca said, and what each program wrote."""
+        result = self._outcome.result
+        if not any(test is self for test, _ in result.failures + result.errors):
+            return
+        print("    everything Orca said: %r" % (self.orca.heard() if self.orca else None))
+        self.desktop.print_logs()
+
+    def start_orca(self):
+        """Starts Orca and gives what it says first."""
+        self.orca = Orca(self.desktop)
+        self.addCleanup(self.orca.stop)
+        return self.orca.hear(["Screen reader on."], "Orca's start", exactly=False, timeout=30)
+
+    def start_game(self, *arguments):
+        self.game = self.desktop.start([self.binary, *arguments], LC_ALL="C.UTF-8")
+
+    def orca_then_game(self, *arguments):
+        self.start_orca()
+        self.start_game(*arguments)
+        self.orca.hear(WINDOW, "the game's start")
+
+    # One key at a time, each heard out before the next: a focus change that a newer one
+    # overtakes goes unsaid, and the echo of a key may come after the next key's.
+    def keys(self, name):
+        self.desktop.key(name)
+
+    def to_first_card(self):
+        self.keys("Tab")
+        self.orca.hear(["tab"] + PASS_BUTTON, "Tab from the count box")
+        self.keys("Tab")
+        self.orca.hear(["tab"] + card(1), "Tab from the pass button")
+
+    def test_start(self):
+        """The window and the focused count box named; Tab to the pass button, and on to the
+        first card, since keyboard play comes on by itself with a screen reader running."""
+        self.orca_then_game()
+        self.to_first_card()
+
+    def test_flip_by_keys(self):
+        """Space on the focused card: the player hears that it turned or the new count, and
+        the card that has the focus next."""
+        self.orca_then_game("--keyboard")
+        self.to_first_card()
+        self.keys("space")
+        said = self.orca.hear(["space", card(2)[0]], "Space on card 1", exactly=False)
+        if not turned_or_counted(said):
+            said += self.orca.said(turned_or_counted, 3)
+        if not turned_or_counted(said):
+            raise AssertionError("Space on card 1: Orca said %r, neither that the card turned "
+                                 "(裏返し済み) nor the count (ひっくり返した数 1)" % said)
+
+    def test_pass(self):
+        """Space on the pass button: the message box read whole; Return back to the button."""
+        self.orca_then_game()
+        self.keys("Tab")
+        self.orca.hear(["tab"] + PASS_BUTTON, "Tab")
+        self.keys("space")
+        self.orca.hear(["space"] + alert("後手の番です."), "the pass")
+        self.keys("Return")
+        self.orca.hear(["return", "DEZuzo frame.", PASS_BUTTON[0]], "Return on the message",
+                       exactly=False)
+
+    def test_about_dialog(self):
+        """F10, Right, Return: the About dialog named with its texts; Escape back to the game."""
+        self.orca_then_game()
+        self.keys("F10")
+        self.orca.hear(["１人であそぶ(先手)"], "F10")
+        self.keys("Right")
+        self.orca.hear(["ﾊﾞｰｼﾞｮﾝ情報."], "Right")
+        self.keys("Return")
+        # On its way from the closing menu to the dialog the focus may touch the count box.
+        self.orca.hear(["return", ABOUT], "the About dialog", exactly=False)
+        self.keys("Escape")
+        self.orca.hear(WINDOW, "Escape on the About dialog")
+
+    def test_end(self):
+        """Space on the losing card: the message read whole; Return ends the program."""
+        self.orca_then_game("--keyboard")
+        self.to_first_card()
+        for key, reached in (("Down", card(5)), ("Down", card(9)), ("Right", card(10)),
+                             ("Right", card(11)), ("Right", LOSING_CARD)):
+            self.keys(key)
+            self.orca.hear(reached, key)
+        self.keys("space")
+        self.orca.hear(["space"] + alert("あなたの負けです."), "the end")
+        self.keys("Return")
+        self.assertEqual(self.game.wait(timeout=5), 0)
+
+    def test_orca_after_the_game(self):
+        """The accessibility bus up, the game started, then Orca for the first time: Tab names
+        the window and the pass button, and the next Tab reaches the first card."""
+        bring_up_accessibility_bus()
+        self.start_game()
+        wait_until(lambda: self.desktop.windows(pid=self.game.pid, name="DEZuzo"), 10,
+                   "the game's window")
+        time.sleep(1)
+        said = self.start_orca()
+        self.keys("Tab")
+        said += self.orca.said(lambda more: more, 5)
+        print("    Tab after Orca started: %r" % said)
+        wanted = ["DEZuzo frame.", PASS_BUTTON[0]]
+        if not in_order(said, wanted):
+            raise AssertionError("Orca started after the game, then Tab: Orca said %r, wanted "
+                                 "in order %r" % (said, wanted))
+        self.keys("Tab")
+        self.orca.hear(card(1), "the second Tab", exactly=False, timeout=5)
+
+
+SCENARIOS = [name[len("test_"):] for name in sorted(vars(Speech)) if name.startswith("test_")]
+
+
+def main():
+    arguments = sys.argv[1:]
+    if arguments == ["--list"]:
+        print(";".join(SCENARIOS))
+        return 0
+    if not arguments or any(name not in SCENARIOS for name in arguments[1:]):
+        print(__doc__, file=sys.stderr)
+        return 2
+    if shutil.which("orca") is None:
+        print("orca is missing", file=sys.stderr)
+        return 1
+    if os.environ.get(SESSION_MARK) is None:
+        # Nothing that Orca or the accessibility bus writes to GSettings outlives the run, so
+        # every run meets Orca for the first time, whatever an earlier one left.
+        return in_own_session(arguments, __file__, GSETTINGS_BACKEND="memory")
+    Speech.binary = os.path.abspath(arguments[0])
+    tests = unittest.TestSuite(Speech("test_" + name) for name in arguments[1:] or SCENARIOS)
+    result = unittest.TextTestRunner(stream=sys.stdout, verbosity=2).run(tests)
+    return 0 if result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
