@@ -65,7 +65,9 @@ class Install(LayoutTest):
 
             with open(os.path.join(prefix, "share/applications/%s.desktop" % app_id),
                       encoding="utf-8") as f:
-                entry = dict(line.rstrip("\n").split("=", 1) for line in f if "=" in line)
+                # The entry's own group, before the groups of its actions.
+                group = f.read().split("\n[", 1)[0]
+            entry = dict(line.split("=", 1) for line in group.splitlines() if "=" in line)
             wanted = {"Type": "Application", "Name": "DEZuzo", "Exec": "dezuzo",
                       "Icon": "dezuzo", "Categories": "Game;CardGame;", "Terminal": "false",
                       "StartupWMClass": "dezuzo"}
