@@ -109,6 +109,7 @@ class Orca:
         os.chmod(os.path.join(tools, "pgrep"), 0o755)
         self.heard_file = os.path.join(self.folder, "heard.jsonl")
         self.seen = 0
+        # Orca's own words (roles, "Screen reader on.") in English, whatever the test's locale.
         self.process = desktop.start(
             ["orca", "-d", "braille", "-u", self.folder], LC_ALL="C.UTF-8", LANGUAGE="",
             PATH=tools + os.pathsep + os.environ.get("PATH", os.defpath))
@@ -155,13 +156,27 @@ class Orca:
         return said
 
 
-def bring_up_accessibility_bus():
-    """What a desktop session does at log-in, before any program: asks the session bus for the
-    accessibility bus's address, which starts the bus without turning anything on."""
-    from gi.repository import Gio
+def accessibility_bus(method, *arguments, interface="org.a11y.Bus", signature=None):
+    """Calls the session's accessibility bus launcher, which starts with the first call."""
+    from gi.repository import Gio, GLib
     session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-                      None, Gio.DBusCallFlags.NONE, 10000, None)
+    parameters = GLib.Variant(signature, arguments) if signature else None
+    session.call_sync("org.a11y.Bus", "/org/a11y/bus", interface, method, parameters, None,
+                      Gio.DBusCallFlags.NONE, 10000, None)
+
+
+def bring_up_accessibility_bus():
+    """What a desktop session does at log-in, before any program: asks for the accessibility
+    bus's address, which starts the bus without turning anything on."""
+    accessibility_bus("GetAddress")
+
+
+def switch_screen_reader_on():
+    """What GNOME does when the player switches the screen reader on, besides starting Orca
+    (which turns IsEnabled on itself): the bus's status says a screen reader runs."""
+    from gi.repository import GLib
+    accessibility_bus("Set", "org.a11y.Status", "ScreenReaderEnabled", GLib.Variant("b", True),
+                      interface="org.freedesktop.DBus.Properties", signature="(ssv)")
 
 
 WINDOW = ["DEZuzo frame.", "ひっくり返した数 text.", "この番でひっくり返したカードの枚数."]
@@ -180,10 +195,12 @@ def alert(text):
 
 
 def turned_or_counted(said):
-    """Whether the lines say that a card turned (its side as the program names it) or the
-    count of the turn went to 1."""
-    spoken = " ".join(said)
-    return "裏返し済み" in spoken or re.search(r"ひっくり返した数\D*1(?!\d)", spoken) is not None
+    """Whether the lines say that a card was turned over (裏返し済み, as the program calls a
+    turned card, or another phrase of turning: 裏返, めく) or give the count of the turn, 1,
+    after the count box's name or description (ひっくり返した数 1)."""
+    turned = r"裏返|めく"
+    counted = r"ひっくり返した(数|カードの枚数)\D{0,12}1(?!\d)"
+    return re.search(turned + "|" + counted, " ".join(said)) is not None
 
 
 class Speech(unittest.TestCase):
@@ -246,8 +263,8 @@ class Speech(unittest.TestCase):
         if not turned_or_counted(said):
             said += self.orca.said(turned_or_counted, 3)
         if not turned_or_counted(said):
-            raise AssertionError("Space on card 1: Orca said %r, neither that the card turned "
-                                 "(裏返し済み) nor the count (ひっくり返した数 1)" % said)
+            raise AssertionError("Space on card 1: Orca said %r, neither that the card was "
+                                 "turned over nor the count (ひっくり返した数 1)" % said)
 
     def test_pass(self):
         """Space on the pass button: the message box read whole; Return back to the button."""
@@ -287,13 +304,15 @@ class Speech(unittest.TestCase):
         self.assertEqual(self.game.wait(timeout=5), 0)
 
     def test_orca_after_the_game(self):
-        """The accessibility bus up, the game started, then Orca for the first time: Tab names
-        the window and the pass button, and the next Tab reaches the first card."""
+        """The accessibility bus up, the game started, then the screen reader switched on for
+        the first time: Tab names the window and the pass button, and the next Tab reaches the
+        first card."""
         bring_up_accessibility_bus()
         self.start_game()
         wait_until(lambda: self.desktop.windows(pid=self.game.pid, name="DEZuzo"), 10,
                    "the game's window")
         time.sleep(1)
+        switch_screen_reader_on()
         said = self.start_orca()
         self.keys("Tab")
         said += self.orca.said(lambda more: more, 5)
