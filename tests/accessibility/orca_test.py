@@ -186,8 +186,9 @@ ABOUT = ("DEZuzoのバージョン情報 dialog Dezuzo Ver 0.4 このソフト�
          "© 2026 DEZuzo developers.")
 
 
-def card(number, side="表向き"):
-    return ["カード %d push button." % number, side + "."]
+def card(number):
+    """A face-up card taking the focus."""
+    return ["カード %d push button." % number, "表向き."]
 
 
 def alert(text):
