@@ -25,8 +25,8 @@ ACCESSIBILITY_PACKAGES=(dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi orc
 PACKAGING_PACKAGES=(dpkg-dev file)
 
 # The judges of what a desktop and Debian get: the validators of the desktop entry and the
-# metainfo, and Debian's package checker.
-PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream lintian)
+# metainfo, Debian's package checker, and devscripts for hardening-check.
+PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream lintian devscripts)
 
 # The benchmark's X server and session bus, Debian's Python with python-xlib, through whose
 # DAMAGE events it sees a first frame, and the locales it measures in.

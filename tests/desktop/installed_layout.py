@@ -1,8 +1,7 @@
 """What the install and the Debian package tests share: the files a desktop install holds, the
-package as CPack builds it, and checks that report every failure rather than stop at the first."""
+package as scripts/package.sh builds it, and checks that report every failure rather than stop at the first."""
 
 import os
-import subprocess
 import sys
 import unittest
 
@@ -22,10 +21,8 @@ def installed_files(app_id, program_dir="bin"):
                   + icon_paths())
 
 
-def build_package(test, config, folder):
-    """Builds the Debian package into the folder as `cpack` does; gives the one .deb's path."""
-    subprocess.run(["cpack", "--config", config, "-B", folder], check=True,
-                   stdout=subprocess.DEVNULL)
+def package_file(test, folder):
+    """The one .deb that scripts/package.sh built into the folder."""
     packages = [name for name in os.listdir(folder) if name.endswith(".deb")]
     test.assertEqual(len(packages), 1, "packages built: %r" % packages)
     print("package: " + packages[0])

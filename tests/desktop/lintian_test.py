@@ -1,22 +1,23 @@
 #!/usr/bin/env python3
-"""lintian accepts the Debian package: no error and no warning, unless the package
+"""lintian has nothing to say against the Debian package, unless the package
 overrides the tag and says why.
 
-    lintian_test.py CPACK_CONFIG
+    lintian_test.py PACKAGE_FOLDER
 
-Builds the .deb with CPack into a temporary folder and runs lintian on it,
-pedantic and experimental tags included. Any E: or W: line fails. An override
-the package ships (usr/share/lintian/overrides/dezuzo) counts only with a
-comment line above it that gives its reason.
+Runs lintian on the .deb that scripts/package.sh built into the folder, with
+the pedantic, experimental and information tags. Any tag fails, information
+included (such as a program built without Debian's hardening or carrying the
+compiler's notes); only an override the package ships
+(usr/share/lintian/overrides/dezuzo) is accepted, and only with a comment line
+above it that gives its reason.
 """
 
 import os
-import re
 import subprocess
 import tempfile
 
 import installed_layout
-from installed_layout import LayoutTest, build_package
+from installed_layout import LayoutTest, package_file
 
 OVERRIDES = "usr/share/lintian/overrides/dezuzo"
 
@@ -35,12 +36,12 @@ def overrides_without_reason(text):
 
 
 class Lintian(LayoutTest):
-    def test_finds_no_error_and_no_warning(self):
-        config, = self.arguments
+    def test_finds_nothing_to_say(self):
+        package_folder, = self.arguments
         expect = self.expect
 
         with tempfile.TemporaryDirectory() as folder:
-            deb = build_package(self, config, folder)
+            deb = package_file(self, package_folder)
 
             result = subprocess.run(["lintian", "--pedantic", "--display-experimental",
                                      "--display-info", "--show-overrides", deb],
@@ -49,7 +50,7 @@ class Lintian(LayoutTest):
             print(result.stdout, end="")
             tags = result.stdout.splitlines()
             for tag in tags:
-                expect(not re.match(r"[EW]: ", tag), "lintian: " + tag)
+                expect(tag.startswith("O: "), "lintian: " + tag)
             expect(result.returncode == 0, "lintian ended with status %d: %s"
                    % (result.returncode, result.stderr.strip()))
 

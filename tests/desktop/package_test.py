@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """The Debian package: its Depends, its files, and its program on a desktop.
 
-    package_test.py CPACK_CONFIG APP_ID VERSION E2E_TEST
+    package_test.py PACKAGE_FOLDER APP_ID VERSION E2E_TEST
 
-Builds the .deb with CPack into a temporary folder, reads its Depends and
-file list with dpkg-deb, unpacks it with dpkg-deb -x and runs one scenario
-of the end-to-end test against the unpacked usr/games/dezuzo: the start, which
+Reads the Depends and file list of the .deb that scripts/package.sh built into
+the folder with dpkg-deb, unpacks it with dpkg-deb -x, checks the program's
+hardening with Debian's hardening-check and runs one scenario of the
+end-to-end test against the unpacked usr/games/dezuzo: the start, which
 shows that the package brings the pictures, the font and the platform
 plugin that its window needs. The build tree's program runs every scenario.
 """
@@ -18,7 +19,7 @@ import sys
 import tempfile
 
 import installed_layout
-from installed_layout import LayoutTest, build_package, installed_files
+from installed_layout import LayoutTest, installed_files, package_file
 
 # Found by dpkg-shlibdeps in the program's own links, or named because nothing links them.
 LIBRARIES = ("libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6", "libxcb1")
@@ -28,11 +29,11 @@ START_SCENARIO = "start_position"
 
 class DebianPackage(LayoutTest):
     def test_depends_files_and_the_unpacked_program(self):
-        config, app_id, version, e2e_test = self.arguments
+        package_folder, app_id, version, e2e_test = self.arguments
         expect = self.expect
 
         with tempfile.TemporaryDirectory() as folder:
-            deb = build_package(self, config, folder)
+            deb = package_file(self, package_folder)
             expect(re.fullmatch(r"dezuzo_[\d.]+_\w+\.deb", os.path.basename(deb)),
                    "package name %s" % os.path.basename(deb))
             control_version = subprocess.run(["dpkg-deb", "-f", deb, "Version"], check=True,
@@ -72,6 +73,13 @@ class DebianPackage(LayoutTest):
             expect(newest.startswith("dezuzo (%s) " % version),
                    "the changelog's newest entry %r is not version %s" % (newest, version))
             program = os.path.join(root, "usr", "games", "dezuzo")
+            # Debian's standard hardening: PIE, stack protector, fortify, relro and bindnow.
+            # Debian 12's dpkg-buildflags gives no control-flow protection (-fcf-protection).
+            hardening = subprocess.run(["hardening-check", "--nocfprotection", program],
+                                       capture_output=True, text=True)
+            print(hardening.stdout, end="")
+            expect(hardening.returncode == 0, "hardening-check ended with status %d: %s"
+                   % (hardening.returncode, hardening.stderr.strip()))
             print("end-to-end start of the unpacked program:", flush=True)
             played = subprocess.run([sys.executable, e2e_test, program, START_SCENARIO,
                                      "--shots", os.path.join(os.getcwd(), "package-shots")])
