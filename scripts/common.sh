@@ -50,8 +50,9 @@ apt_update() {
   echo "$output"
 }
 
-# Installs whichever of the named Debian packages are missing, through sudo unless already root.
-# apt's output is kept back and shown only when the install fails.
+# Installs whichever of the named Debian packages are missing, through sudo unless already root
+# (without sudo it says in one line what to run as root). apt's output is kept back and shown
+# only when the install fails.
 need_packages() {
   local missing=() package
   for package in "$@"; do
@@ -59,9 +60,16 @@ need_packages() {
       missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing ${missing[*]}"
   local sudo=() log
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "$0: needs ${missing[*]}, and sudo is not installed; as root, run:" \
+        "apt-get install ${missing[*]}" >&2
+      return 1
+    fi
+    sudo=(sudo)
+  fi
+  echo "Installing ${missing[*]}"
   log=$(mktemp)
   if ! { apt_update "${sudo[@]}" &&
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${APT_OPTIONS[@]}" install -y \

@@ -1,18 +1,63 @@
 #!/usr/bin/env bash
-# Builds the game and installs it with its desktop entry, icons, manual page and documents:
-#   scripts/install.sh           under ~/.local, for you alone (the program in ~/.local/bin)
-#   scripts/install.sh PREFIX    under PREFIX; /usr/local puts the program in /usr/local/games
-# Installing into a folder that is not yours goes through sudo.
+# Builds the game and installs it, stripped, with its desktop entry, icons, manual page and
+# documents; or removes exactly the files that an install under the same prefix put there:
+#   scripts/install.sh [PREFIX]              under ~/.local, for you alone (the program in
+#                                            ~/.local/bin); /usr/local puts it in /usr/local/games
+#   scripts/install.sh --uninstall [PREFIX]  removes what the install under PREFIX installed
+# Installing into a folder that is not yours goes through sudo. Each install's list of files
+# (CMake's install_manifest.txt) is kept in build/installed/PREFIX/.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$ROOT/scripts/common.sh"
 
-prefix=${1:-$HOME/.local}
-need_packages "${BUILD_PACKAGES[@]}"
-build_preset play
+action=install
+if [ "${1:-}" = --uninstall ]; then
+  action=uninstall
+  shift
+fi
+case "${1:-}" in
+  -*) echo "usage: scripts/install.sh [--uninstall] [PREFIX]" >&2; exit 2 ;;
+esac
+prefix=$(realpath -m "${1:-$HOME/.local}")
+record=$ROOT/build/installed$prefix/install_manifest.txt
 
+# Decided before any build: through sudo unless the prefix (or the folder it will be made in)
+# is writable.
 existing=$prefix
 while [ ! -e "$existing" ]; do existing=$(dirname "$existing"); done
 sudo=()
-[ -w "$existing" ] || [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-"${sudo[@]}" cmake --install "$ROOT/build" --prefix "$prefix"
+if [ ! -w "$existing" ] && [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    again="scripts/install.sh"
+    [ $action = install ] || again+=" --uninstall"
+    echo "$0: $prefix is not writable and sudo is not installed; as root, run: $again $prefix" >&2
+    exit 1
+  fi
+  sudo=(sudo)
+  sudo -v
+fi
+
+if [ $action = uninstall ]; then
+  if [ ! -f "$record" ]; then
+    echo "$0: nothing of this build is installed under $prefix (no ${record#"$ROOT/"})" >&2
+    exit 1
+  fi
+  count=0
+  while IFS= read -r file || [ -n "$file" ]; do
+    [ -n "$file" ] || continue
+    "${sudo[@]}" rm -f -- "$file"
+    count=$((count + 1))
+  done <"$record"
+  # The one folder that is the program's own.
+  "${sudo[@]}" rmdir --ignore-fail-on-non-empty "$prefix/share/doc/dezuzo" 2>/dev/null || true
+  rm -f "$record"
+  echo "Removed the $count files installed under $prefix"
+  exit 0
+fi
+
+need_packages "${BUILD_PACKAGES[@]}"
+build_preset play
+"${sudo[@]}" cmake --install "$ROOT/build" --prefix "$prefix" --strip
+mkdir -p "$(dirname "$record")"
+"${sudo[@]}" mv -f "$ROOT/build/install_manifest.txt" "$record"
+[ ${#sudo[@]} -eq 0 ] || sudo chown "$(id -u):$(id -g)" "$record"

@@ -21,8 +21,7 @@ del sys.argv[1:3]
 
 X_SERVER = ("-- Left out the tests on a real X server (e2e.*, screenshots, atspi.*, "
             "desktop.debian_package): they need python3-xlib")
-ATSPI = ("-- Left out the tests through the accessibility bus (atspi.*): they need "
-         "python3-gi and gir1.2-atspi-2.0")
+GLIB = "-- Left out the tests through GLib (desktop.install_layout, atspi.*): they need python3-gi"
 GTEST = ("-- Left out the C++ tests (dezuzo_game_tests, dezuzo_ui_tests, dezuzo_bench_tests): "
          "they need libgtest-dev")
 DAMAGE = "-- Left out the benchmark's runner (dezuzo_bench): it needs libxcb-damage0-dev"
@@ -35,13 +34,14 @@ NO_DAMAGE = ["-DXCB_DAMAGE_LIBRARY=OFF", "-DXCB_DAMAGE_INCLUDE_DIR=OFF"]
 #  tests registered, tests absent); a test name ending in "." stands for a group.
 CASES = [
     ("python3-xlib, with a plain configure", [], ["Xlib"], [X_SERVER],
-     ["app.start", "desktop.lintian", "dezuzo_game_tests_NOT_BUILT"],
+     ["app.start", "desktop.lintian", "desktop.install_layout", "dezuzo_game_tests_NOT_BUILT"],
      ["e2e.", "atspi.", "screenshots", "desktop.debian_package"]),
     ("python3-gi, GoogleTest and DAMAGE, with the normal preset",
      ["--preset", "normal", "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON"] + NO_DAMAGE, ["gi"],
-     [DAMAGE, GTEST, ATSPI],
+     [DAMAGE, GTEST, GLIB],
      ["app.start", "e2e.start_position", "screenshots", "desktop.debian_package"],
-     ["atspi.", "dezuzo_game_tests_NOT_BUILT", "dezuzo_ui_tests_NOT_BUILT"]),
+     ["atspi.", "desktop.install_layout", "dezuzo_game_tests_NOT_BUILT",
+      "dezuzo_ui_tests_NOT_BUILT"]),
 ]
 
 

@@ -1,22 +1,47 @@
-#!/usr/bin/env python3
-"""`cmake --install` lays the program out as a desktop expects it, with its documents.
+#!/usr/bin/python3
+"""`cmake --install` and scripts/install.sh lay the program out as a desktop expects it.
 
-    install_test.py BUILD_DIR APP_ID
+    install_test.py SOURCE_DIR BUILD_DIR APP_ID VERSION
 
-Installs the build tree into a temporary prefix and checks the exact list
-of files, the icon sizes, the desktop entry's keys, that the metainfo and
-the entry carry the one application ID, and that the program names it too
-(for QGuiApplication::setDesktopFileName).
+Installs the build tree into temporary prefixes and checks the exact list of
+files, the icon sizes, the desktop entry's keys, that the metainfo and the
+entry carry the one application ID, that the program names it too (for
+QGuiApplication::setDesktopFileName), and that the entry starts the installed
+program with a PATH that lacks the prefix's folders, as GLib's launcher (the
+desktop's menu, gtk-launch) finds it. Then runs scripts/install.sh in a copy
+of the source: a stripped program, an entry that starts it, an uninstall that
+removes exactly those files, and, without sudo where it is needed, one line
+that says what to run before anything is built.
 """
 
 import os
 import re
+import shutil
 import struct
 import subprocess
+import sys
 import tempfile
 
 import installed_layout
 from installed_layout import ICON_SIZES, LayoutTest, icon_paths, installed_files
+
+# The entry's program as GLib's launcher finds it, with the PATH this runs with: the program it
+# would start (its command line parsed as GLib parses it), or nothing when GLib refuses the
+# entry (gtk-launch's "no such application").
+LAUNCHER = """
+import shutil
+import sys
+import gi
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio, GLib
+try:
+    info = Gio.DesktopAppInfo.new_from_filename(sys.argv[1])
+except TypeError:  # the constructor returned NULL
+    info = None
+if info:
+    print(shutil.which(GLib.shell_parse_argv(info.get_commandline())[1][0]))
+"""
+BARE_PATH = "/usr/bin:/bin"
 
 
 def png_size(path):
@@ -32,9 +57,33 @@ def files_under(folder):
                   for where, _, names in os.walk(folder) for name in names)
 
 
+def entry_keys(path):
+    """The keys of the entry's own group, before the groups of its actions."""
+    with open(path, encoding="utf-8") as f:
+        group = f.read().split("\n[", 1)[0]
+    return dict(line.split("=", 1) for line in group.splitlines() if "=" in line)
+
+
+def started_by_entry(entry):
+    """The program the entry starts with a bare PATH, and what its --version printed."""
+    env = dict(os.environ, PATH=BARE_PATH)
+    found = subprocess.run([sys.executable, "-c", LAUNCHER, entry], env=env,
+                           capture_output=True, text=True, check=True).stdout.strip()
+    if not found:
+        return None, None
+    run = subprocess.run([found, "--version"], env=env, capture_output=True, text=True)
+    return found, run.stdout.strip() if run.returncode == 0 else None
+
+
+def sections(program):
+    listing = subprocess.run(["readelf", "-SW", program], check=True, capture_output=True,
+                             text=True).stdout
+    return re.findall(r"\]\s+(\.\S+)", listing)
+
+
 class Install(LayoutTest):
     def test_lays_the_program_out_as_a_desktop_expects_it(self):
-        build, app_id = self.arguments
+        source, build, app_id, version = self.arguments
         expect = self.expect
 
         # Under Debian's system prefixes the program goes where Debian puts games.
@@ -47,52 +96,180 @@ class Install(LayoutTest):
                 expected = installed_files(app_id, "games")
                 expect(files == expected, "installed under %s: %r, expected %r"
                        % (system_prefix, files, expected))
+                # On the PATH of every user there.
+                entry = entry_keys(os.path.join(staging + system_prefix, "share/applications",
+                                                app_id + ".desktop"))
+                expect(entry.get("Exec") == "dezuzo",
+                       "Exec=%r under %s" % (entry.get("Exec"), system_prefix))
 
-        with tempfile.TemporaryDirectory() as prefix:
-            subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True,
-                           stdout=subprocess.DEVNULL)
+        # Any other prefix, also one whose name the entry must quote and escape.
+        with tempfile.TemporaryDirectory() as folder:
+            for prefix in (os.path.join(folder, "plain"),
+                           os.path.join(folder, 'a "quoted" $name, `odd` folder')):
+                print("prefix: " + prefix)
+                subprocess.run(["cmake", "--install", build, "--prefix", prefix], check=True,
+                               stdout=subprocess.DEVNULL)
+                files = files_under(prefix)
+                icons = icon_paths()
+                expected = installed_files(app_id)
+                print("installed: " + ", ".join(files))
+                expect(files == expected, "installed %r, expected %r" % (files, expected))
+                expect(os.access(os.path.join(prefix, "bin/dezuzo"), os.X_OK),
+                       "bin/dezuzo not executable")
+
+                for size, icon in zip(ICON_SIZES, icons):
+                    seen = png_size(os.path.join(prefix, icon))
+                    expect(seen == (size, size), "%s is %r" % (icon, seen))
+
+                entry_file = os.path.join(prefix, "share/applications/%s.desktop" % app_id)
+                entry = entry_keys(entry_file)
+                wanted = {"Type": "Application", "Name": "DEZuzo", "Icon": "dezuzo",
+                          "Categories": "Game;CardGame;", "Terminal": "false",
+                          "StartupWMClass": "dezuzo"}
+                for key, value in wanted.items():
+                    expect(entry.get(key) == value,
+                           "desktop entry %s=%r" % (key, entry.get(key)))
+                expect(re.search(r"[\u3040-\u30ff]", entry.get("Comment", "")) is not None,
+                       "the desktop entry's Comment is not Japanese: %r" % entry.get("Comment"))
+                print("Exec=" + entry.get("Exec", ""))
+                if prefix.endswith("plain"):
+                    expect(entry.get("Exec") == prefix + "/bin/dezuzo",
+                           "Exec=%r" % entry.get("Exec"))
+                self.expect_entry_starts(entry_file, os.path.join(prefix, "bin/dezuzo"), version)
+
+                with open(os.path.join(prefix, "share/metainfo/%s.metainfo.xml" % app_id),
+                          encoding="utf-8") as f:
+                    metainfo = f.read()
+                expect("<id>%s</id>" % app_id in metainfo, "metainfo <id> is not " + app_id)
+                expect('<launchable type="desktop-id">%s.desktop</launchable>' % app_id
+                       in metainfo, "metainfo <launchable> does not name %s.desktop" % app_id)
+                expect("@" not in metainfo, "metainfo has an unreplaced @VARIABLE@")
+
+                with open(os.path.join(prefix, "bin/dezuzo"), "rb") as f:
+                    program = f.read()
+                expect(app_id.encode("utf-16-le") in program or app_id.encode() in program,
+                       "the program does not carry the application ID for its desktop file "
+                       "name")
+                needed = subprocess.run(["readelf", "-d", os.path.join(prefix, "bin/dezuzo")],
+                                        capture_output=True, text=True).stdout
+                expect("RUNPATH" not in needed and "RPATH" not in needed,
+                       "the installed program keeps a library search path")
+
+    def expect_entry_starts(self, entry_file, program, version):
+        """The menu starts the installed program without the prefix's bin/ on the PATH."""
+        started, said = started_by_entry(entry_file)
+        self.expect(started == program,
+                    "with PATH=%s the entry starts %r, not %s" % (BARE_PATH, started, program))
+        self.expect(said == "dezuzo " + version, "the entry's program said %r" % said)
+
+    def test_install_script_installs_and_uninstalls(self):
+        source, _, app_id, version = self.arguments
+        expect = self.expect
+
+        with tempfile.TemporaryDirectory() as folder:
+            copy = copy_of_source(source, folder)
+            prefix = os.path.join(folder, "home", ".local")
+            installed = run(copy, ["scripts/install.sh", prefix])
+            expect(installed.returncode == 0, "scripts/install.sh ended with status %d: %s"
+                   % (installed.returncode, installed.stderr[-2000:]))
             files = files_under(prefix)
-            icons = icon_paths()
-            expected = installed_files(app_id)
-            print("installed: " + ", ".join(files))
-            expect(files == expected, "installed %r, expected %r" % (files, expected))
-            expect(os.access(os.path.join(prefix, "bin/dezuzo"), os.X_OK),
-                   "bin/dezuzo not executable")
+            expect(files == installed_files(app_id), "installed %r" % files)
 
-            for size, icon in zip(ICON_SIZES, icons):
-                seen = png_size(os.path.join(prefix, icon))
-                expect(seen == (size, size), "%s is %r" % (icon, seen))
+            # Stripped as the package's program is: no symbols, no debug information, no notes
+            # of the compiler.
+            program = os.path.join(prefix, "bin/dezuzo")
+            kept = [name for name in sections(program)
+                    if name in (".symtab", ".comment", ".note") or name.startswith(".debug")]
+            print("bin/dezuzo: %d bytes" % os.path.getsize(program))
+            expect(kept == [], "the installed program keeps %r" % kept)
+            self.expect_entry_starts(
+                os.path.join(prefix, "share/applications/%s.desktop" % app_id), program,
+                version)
 
-            with open(os.path.join(prefix, "share/applications/%s.desktop" % app_id),
-                      encoding="utf-8") as f:
-                # The entry's own group, before the groups of its actions.
-                group = f.read().split("\n[", 1)[0]
-            entry = dict(line.split("=", 1) for line in group.splitlines() if "=" in line)
-            wanted = {"Type": "Application", "Name": "DEZuzo", "Exec": "dezuzo",
-                      "Icon": "dezuzo", "Categories": "Game;CardGame;", "Terminal": "false",
-                      "StartupWMClass": "dezuzo"}
-            for key, value in wanted.items():
-                expect(entry.get(key) == value, "desktop entry %s=%r" % (key, entry.get(key)))
-            expect(re.search(r"[\u3040-\u30ff]", entry.get("Comment", "")) is not None,
-                   "the desktop entry's Comment is not Japanese: %r" % entry.get("Comment"))
+            # The uninstall removes exactly what the install put there.
+            others = [os.path.join(prefix, name) for name in
+                      ("bin/other-program", "share/applications/other.desktop")]
+            for other in others:
+                with open(other, "w") as f:
+                    f.write("not ours\n")
+            removed = run(copy, ["scripts/install.sh", "--uninstall", prefix])
+            print(removed.stdout, end="")
+            expect(removed.returncode == 0, "--uninstall ended with status %d: %s"
+                   % (removed.returncode, removed.stderr))
+            expect(removed.stdout == "Removed the %d files installed under %s\n"
+                   % (len(files), prefix), "--uninstall said %r" % removed.stdout)
+            left = files_under(prefix)
+            expect(left == sorted(os.path.relpath(o, prefix) for o in others),
+                   "left after --uninstall: %r" % left)
+            expect(not os.path.exists(os.path.join(prefix, "share/doc/dezuzo")),
+                   "share/doc/dezuzo is left")
+            again = run(copy, ["scripts/install.sh", "--uninstall", prefix])
+            expect(again.returncode == 1 and again.stdout == ""
+                   and again.stderr.count("\n") == 1,
+                   "a second --uninstall: status %d, %r" % (again.returncode, again.stderr))
 
-            with open(os.path.join(prefix, "share/metainfo/%s.metainfo.xml" % app_id),
-                      encoding="utf-8") as f:
-                metainfo = f.read()
-            expect("<id>%s</id>" % app_id in metainfo, "metainfo <id> is not " + app_id)
-            expect('<launchable type="desktop-id">%s.desktop</launchable>' % app_id in metainfo,
-                   "metainfo <launchable> does not name %s.desktop" % app_id)
-            expect("@" not in metainfo, "metainfo has an unreplaced @VARIABLE@")
+    def test_without_sudo_says_what_to_run_before_building(self):
+        source = self.arguments[0]
+        expect = self.expect
 
-            with open(os.path.join(prefix, "bin/dezuzo"), "rb") as f:
-                program = f.read()
-            expect(app_id.encode("utf-16-le") in program or app_id.encode() in program,
-                   "the program does not carry the application ID for its desktop file name")
-            needed = subprocess.run(["readelf", "-d", os.path.join(prefix, "bin/dezuzo")],
-                                    capture_output=True, text=True).stdout
-            expect("RUNPATH" not in needed and "RPATH" not in needed,
-                   "the installed program keeps a library search path")
+        with tempfile.TemporaryDirectory() as folder:
+            os.chmod(folder, 0o755)
+            copy = copy_of_source(source, folder)
+            path = path_without_sudo(folder)
+            cases = [
+                (["scripts/install.sh", "/usr/local"],
+                 "scripts/install.sh: /usr/local is not writable and sudo is not installed; as "
+                 "root, run: scripts/install.sh /usr/local\n"),
+                (["scripts/install.sh", "--uninstall", "/usr/local"],
+                 "scripts/install.sh: /usr/local is not writable and sudo is not installed; as "
+                 "root, run: scripts/install.sh --uninstall /usr/local\n"),
+                (["bash", "-c", 'source scripts/common.sh && need_packages "$1"',
+                  "scripts/play.sh", "dezuzo-absent-package"],
+                 "scripts/play.sh: needs dezuzo-absent-package, and sudo is not installed; as "
+                 "root, run: apt-get install dezuzo-absent-package\n"),
+            ]
+            for command, line in cases:
+                result = run(copy, command, path=path, as_user=True)
+                print("%s: status %d, %r" % (" ".join(command), result.returncode,
+                                            result.stdout + result.stderr))
+                expect((result.returncode, result.stdout, result.stderr) == (1, "", line),
+                       "%s: status %d, %r" % (" ".join(command), result.returncode,
+                                             (result.stdout + result.stderr)[-2000:]))
+            expect(not os.path.exists(os.path.join(copy, "build")), "something was built")
+
+
+def copy_of_source(source, folder):
+    """The source tree without its build folders, so that the scripts build there."""
+    copy = os.path.join(folder, "source")
+    shutil.copytree(source, copy, symlinks=True, ignore=lambda where, names: [
+        name for name in names
+        if where == source and (name.startswith("build") or name == ".git")])
+    return copy
+
+
+def path_without_sudo(folder):
+    """A PATH with every program of this one but sudo."""
+    tools = os.path.join(folder, "tools")
+    os.makedirs(tools)
+    for where in os.environ["PATH"].split(os.pathsep):
+        if not os.path.isdir(where):
+            continue
+        for name in os.listdir(where):
+            link = os.path.join(tools, name)
+            if name != "sudo" and not os.path.lexists(link):
+                os.symlink(os.path.join(where, name), link)
+    return tools
+
+
+def run(copy, command, path=None, as_user=False):
+    """Runs the command in the copy; as_user runs it as nobody when this runs as root."""
+    env = dict(os.environ)
+    if path:
+        env["PATH"] = path
+    if as_user and os.geteuid() == 0:
+        command = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"] + command
+    return subprocess.run(command, cwd=copy, env=env, capture_output=True, text=True)
 
 
 if __name__ == "__main__":
-    installed_layout.main(2)
+    installed_layout.main(4)
