@@ -7,7 +7,8 @@ Configures the project into temporary folders, each time with some helpers
 hidden: Python modules behind a python3 whose path shadows them, GoogleTest
 through CMAKE_DISABLE_FIND_PACKAGE_GTest, libxcb's DAMAGE through its cache
 entries. Each configure must succeed, print exactly the expected "Left out"
-lines, each naming a Debian package, and register the other tests.
+lines, each naming a Debian package, and register the other tests. A configure
+with the same arguments and nothing hidden gives what this machine lacks anyway.
 """
 
 import os
@@ -30,15 +31,14 @@ DAMAGE = "-- Left out the benchmark's runner (dezuzo_bench): it needs libxcb-dam
 # value such as OFF, which if() reads as not found.
 NO_DAMAGE = ["-DXCB_DAMAGE_LIBRARY=OFF", "-DXCB_DAMAGE_INCLUDE_DIR=OFF"]
 
-# (what is missing, configure arguments, Python modules hidden, lines expected,
-#  tests registered, tests absent); a test name ending in "." stands for a group.
+# (what is missing, configure arguments, arguments that hide, Python modules hidden, lines
+#  expected, tests registered, tests absent); a test name ending in "." stands for a group.
 CASES = [
-    ("python3-xlib, with a plain configure", [], ["Xlib"], [X_SERVER],
+    ("python3-xlib, with a plain configure", [], [], ["Xlib"], [X_SERVER],
      ["app.start", "desktop.lintian", "desktop.install_layout", "dezuzo_game_tests_NOT_BUILT"],
      ["e2e.", "atspi.", "screenshots", "desktop.debian_package"]),
-    ("python3-gi, GoogleTest and DAMAGE, with the normal preset",
-     ["--preset", "normal", "-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON"] + NO_DAMAGE, ["gi"],
-     [DAMAGE, GTEST, GLIB],
+    ("python3-gi, GoogleTest and DAMAGE, with the normal preset", ["--preset", "normal"],
+     ["-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON"] + NO_DAMAGE, ["gi"], [DAMAGE, GTEST, GLIB],
      ["app.start", "e2e.start_position", "screenshots", "desktop.debian_package"],
      ["atspi.", "desktop.install_layout", "dezuzo_game_tests_NOT_BUILT",
       "dezuzo_ui_tests_NOT_BUILT"]),
@@ -59,35 +59,42 @@ def python_without(modules, folder):
     return wrapper
 
 
+def configure(folder, arguments):
+    """Configures into the folder; gives its "Left out" lines and the tests it registered."""
+    result = subprocess.run([CMAKE, "-S", SOURCE, "-B", folder] + arguments,
+                            capture_output=True, text=True)
+    print("cmake %s: status %d" % (" ".join(arguments), result.returncode))
+    print(result.stdout + result.stderr, end="")
+    if result.returncode != 0 or "Traceback" in result.stdout + result.stderr:
+        return None, None
+    lines = [line for line in result.stdout.splitlines() if line.startswith("-- Left out")]
+    listed = subprocess.run(["ctest", "--test-dir", folder, "-N"], check=True,
+                            capture_output=True, text=True).stdout
+    names = [line.split(": ", 1)[1].strip() for line in listed.splitlines()
+             if line.lstrip().startswith("Test") and ": " in line]
+    return lines, names
+
+
+def has(names, name):
+    return any(n == name or (name.endswith(".") and n.startswith(name)) for n in names)
+
+
 class Configure(unittest.TestCase):
     def test_leaves_out_what_it_cannot_run(self):
-        for missing, arguments, hidden, lines, registered, absent in CASES:
+        for missing, arguments, hiding, hidden, lines, registered, absent in CASES:
             with self.subTest(missing), tempfile.TemporaryDirectory() as folder:
+                lacking, everything = configure(os.path.join(folder, "as-is"), arguments)
+                self.assertIsNotNone(lacking, "the configure with nothing hidden failed")
                 python = python_without(hidden, folder)
-                build = os.path.join(folder, "build")
-                result = subprocess.run(
-                    [CMAKE, "-S", SOURCE, "-B", build, "-DPython3_EXECUTABLE=" + python]
-                    + arguments, capture_output=True, text=True)
-                print("configure without %s, status %d:" % (missing, result.returncode))
-                print(result.stdout + result.stderr, end="")
-                self.assertEqual(result.returncode, 0, result.stderr)
-                self.assertNotIn("Traceback", result.stdout + result.stderr)
-                self.assertEqual([line for line in result.stdout.splitlines()
-                                  if line.startswith("-- Left out")], lines)
-
-                listed = subprocess.run(["ctest", "--test-dir", build, "-N"], check=True,
-                                        capture_output=True, text=True).stdout
-                names = [line.split(": ", 1)[1].strip() for line in listed.splitlines()
-                         if line.lstrip().startswith("Test") and ": " in line]
-
-                def has(name):
-                    return any(n == name or (name.endswith(".") and n.startswith(name))
-                               for n in names)
-
+                seen, names = configure(os.path.join(folder, "build"), arguments + hiding
+                                        + ["-DPython3_EXECUTABLE=" + python])
+                self.assertIsNotNone(seen, "the configure without %s failed" % missing)
+                self.assertEqual(sorted(seen), sorted(set(lacking) | set(lines)))
                 for name in registered:
-                    self.assertTrue(has(name), "%s is not registered: %r" % (name, names))
+                    if has(everything, name):
+                        self.assertTrue(has(names, name), "%s is not registered" % name)
                 for name in absent:
-                    self.assertFalse(has(name), "%s is registered" % name)
+                    self.assertFalse(has(names, name), "%s is registered" % name)
 
 
 if __name__ == "__main__":
