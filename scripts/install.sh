@@ -28,7 +28,7 @@ while [ ! -e "$existing" ]; do existing=$(dirname "$existing"); done
 sudo=()
 if [ ! -w "$existing" ] && [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo >/dev/null; then
-    again="scripts/install.sh"
+    again=$0
     [ $action = install ] || again+=" --uninstall"
     echo "$0: $prefix is not writable and sudo is not installed; as root, run: $again $prefix" >&2
     exit 1
