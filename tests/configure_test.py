@@ -5,8 +5,7 @@
 
 Configures the project into temporary folders, each time with some helpers
 hidden: Python modules behind a python3 whose path shadows them, GoogleTest
-through CMAKE_DISABLE_FIND_PACKAGE_GTest, libxcb's DAMAGE through its cache
-entries. Each configure must succeed, print exactly the expected "Left out"
+through CMAKE_DISABLE_FIND_PACKAGE_GTest. Each configure must succeed, print exactly the expected "Left out"
 lines, each naming a Debian package, and register the other tests. A configure
 with the same arguments and nothing hidden gives what this machine lacks anyway.
 """
@@ -20,28 +19,27 @@ import unittest
 CMAKE, SOURCE = sys.argv[1:3]
 del sys.argv[1:3]
 
-X_SERVER = ("-- Left out the tests on a real X server (e2e.*, screenshots, atspi.*, "
-            "desktop.debian_package): they need python3-xlib")
-GLIB = "-- Left out the tests through GLib (desktop.install_layout, atspi.*): they need python3-gi"
-GTEST = ("-- Left out the C++ tests (dezuzo_game_tests, dezuzo_ui_tests, dezuzo_bench_tests): "
-         "they need libgtest-dev")
-DAMAGE = "-- Left out the benchmark's runner (dezuzo_bench): it needs libxcb-damage0-dev"
-
-# find_library() and find_path() search again for a value ending in NOTFOUND; they keep a false
-# value such as OFF, which if() reads as not found.
-NO_DAMAGE = ["-DXCB_DAMAGE_LIBRARY=OFF", "-DXCB_DAMAGE_INCLUDE_DIR=OFF"]
+X_SERVER = ("-- Left out the tests on a real X server (e2e.*, screenshots, atspi.*, orca.*, "
+            "desktop.debian_package, bench.memory_figures): they need python3-xlib")
+GLIB = ("-- Left out the tests through GLib (desktop.entry_actions, desktop.install_layout, "
+        "atspi.*, orca.*): they need python3-gi")
+GTEST = "-- Left out the C++ tests (dezuzo_game_tests, dezuzo_ui_tests): they need libgtest-dev"
+PILLOW = "-- Left out the picture checks (pictures): they need python3-pil"
 
 # (what is missing, configure arguments, arguments that hide, Python modules hidden, lines
 #  expected, tests registered, tests absent); a test name ending in "." stands for a group.
 CASES = [
     ("python3-xlib, with a plain configure", [], [], ["Xlib"], [X_SERVER],
-     ["app.start", "desktop.lintian", "desktop.install_layout", "dezuzo_game_tests_NOT_BUILT"],
-     ["e2e.", "atspi.", "screenshots", "desktop.debian_package"]),
-    ("python3-gi, GoogleTest and DAMAGE, with the normal preset", ["--preset", "normal"],
-     ["-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON"] + NO_DAMAGE, ["gi"], [DAMAGE, GTEST, GLIB],
-     ["app.start", "e2e.start_position", "screenshots", "desktop.debian_package"],
-     ["atspi.", "desktop.install_layout", "dezuzo_game_tests_NOT_BUILT",
-      "dezuzo_ui_tests_NOT_BUILT"]),
+     ["app.start", "desktop.lintian", "desktop.install_layout", "pictures",
+      "dezuzo_game_tests_NOT_BUILT"],
+     ["e2e.", "atspi.", "orca.", "screenshots", "desktop.debian_package",
+      "bench.memory_figures"]),
+    ("python3-gi, GoogleTest and Pillow, with the normal preset", ["--preset", "normal"],
+     ["-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON"], ["gi", "PIL"], [GTEST, GLIB, PILLOW],
+     ["app.start", "e2e.start_position", "screenshots", "desktop.debian_package",
+      "bench.memory_figures"],
+     ["atspi.", "orca.", "desktop.install_layout", "desktop.entry_actions", "pictures",
+      "dezuzo_game_tests_NOT_BUILT", "dezuzo_ui_tests_NOT_BUILT"]),
 ]
 
 
