@@ -134,17 +134,7 @@ TEST_F(AboutDialog, UndoesEveryMinimiseOrMaximiseAtOnce) {
   QPointer<QWidget> dialog = Show();
   ASSERT_FALSE(dialog.isNull());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-  const QRect place = dialog->geometry();
-  for (const Qt::WindowState state :
-       {Qt::WindowMinimized, Qt::WindowMaximized, Qt::WindowFullScreen}) {
-    SCOPED_TRACE(state);
-    dialog->setWindowState(state);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->windowState() == Qt::WindowNoState; }))
-        << "still in state " << dialog->windowState();
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->geometry(), place);
-    EXPECT_EQ(ShownAboutDialogs().size(), 1);
-  }
+  ExpectMinimiseAndMaximiseUndone(*dialog, [] { EXPECT_EQ(ShownAboutDialogs().size(), 1); });
 }
 
 // Chosen again while minimised, the one dialog comes back visible and active, not loaded anew.

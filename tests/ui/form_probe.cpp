@@ -61,6 +61,20 @@ void CloseAboutDialogs() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void ExpectMinimiseAndMaximiseUndone(QWidget& window, const std::function<void()>& also) {
+  const QRect place = window.geometry();
+  for (const Qt::WindowState state :
+       {Qt::WindowMinimized, Qt::WindowMaximized, Qt::WindowFullScreen}) {
+    SCOPED_TRACE(state);
+    window.setWindowState(state);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.windowState() == Qt::WindowNoState; }))
+        << "still in state " << window.windowState();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.geometry(), place);
+    if (also) also();
+  }
+}
+
 std::ostream& operator<<(std::ostream& out, const BoardView& view) {
   out << "{label \"" << view.turnLabel.toStdString() << "\", flips \"" << view.flips.toStdString()
       << "\", flipped [";

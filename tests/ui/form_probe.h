@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <ostream>
 
 class QWidget;
@@ -40,6 +41,11 @@ FrmVer* OpenAboutDialog();
 
 // Closes every About dialog and lets Qt delete the closed ones.
 void CloseAboutDialogs();
+
+// Asks the window for each state a window manager may ask for that hides or enlarges it
+// (minimised, maximised, full screen) and expects it back at once, shown in its place; `also`
+// checks more after each.
+void ExpectMinimiseAndMaximiseUndone(QWidget& window, const std::function<void()>& also = {});
 
 std::ostream& operator<<(std::ostream& out, const BoardView& view);
 

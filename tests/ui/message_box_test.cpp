@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "form_probe.h"
 #include "ui/message_box.h"
 
 namespace dezuzo::test {
@@ -24,16 +25,7 @@ TEST(MessageBox, UndoesEveryMinimiseOrMaximiseAtOnce) {
     if (box == nullptr) return;
     met = true;
     EXPECT_TRUE(QTest::qWaitForWindowExposed(box));
-    const QRect place = box->geometry();
-    for (const Qt::WindowState state :
-         {Qt::WindowMinimized, Qt::WindowMaximized, Qt::WindowFullScreen}) {
-      SCOPED_TRACE(state);
-      box->setWindowState(state);
-      EXPECT_TRUE(QTest::qWaitFor([&] { return box->windowState() == Qt::WindowNoState; }))
-          << "still in state " << box->windowState();
-      EXPECT_TRUE(box->isVisible());
-      EXPECT_EQ(box->geometry(), place);
-    }
+    ExpectMinimiseAndMaximiseUndone(*box);
     box->button(QMessageBox::Ok)->click();
   });
   RunMessageBox(owner, QStringLiteral("後手の番です"));
