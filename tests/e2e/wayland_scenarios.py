@@ -45,6 +45,15 @@ class WaylandGame(Game):
         views = [v for v in self.desktop.toplevels(self.process.pid) if v.surface == surface]
         return views[0] if views else None
 
+    def open_about_dialog(self):
+        """Opens the About dialog from the Help menu; its view, once shown, with the pointer
+        parked out of the way."""
+        self.choose("ﾍﾙﾌﾟ", 0)
+        view = wait_until(lambda: self.desktop.toplevels(self.process.pid, ABOUT_TITLE), 10,
+                          "the About dialog")[0]
+        self.desktop.park_mouse()
+        return view
+
     def wait_for_message(self):
         box = wait_until(lambda: self.message_boxes(), 10, "a message box titled " + TITLE)
         if len(box) != 1:
@@ -127,10 +136,7 @@ def _overlaps(a, b):
 
 def wayland_about_dialog(check, desktop, binary):
     game = WaylandGame(desktop, binary)
-    game.choose("ﾍﾙﾌﾟ", 0)
-    view = wait_until(lambda: desktop.toplevels(game.process.pid, ABOUT_TITLE), 10,
-                      "the About dialog")[0]
-    desktop.park_mouse()
+    view = game.open_about_dialog()
     time.sleep(0.3)
     shot = desktop.screenshot()
     check.note("\"%s\": view %r, its own contents %r" % (ABOUT_TITLE, tuple(view.area),
@@ -261,10 +267,7 @@ def wayland_about_title_bar_as_qts(check, desktop, binary):
     main = game.view(game.window)
     height = main.contents.y - main.area.y
     game_active = desktop.screenshot()
-    game.choose("ﾍﾙﾌﾟ", 0)
-    view = wait_until(lambda: desktop.toplevels(game.process.pid, ABOUT_TITLE), 10,
-                      "the About dialog")[0]
-    desktop.park_mouse()
+    view = game.open_about_dialog()
     time.sleep(0.5)
     dialog_active = desktop.screenshot()
     # A click on the game window's blank client area beside the status frame makes it active.
