@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/command_line.h"
-#include "app/japanese_face_check.h"
+#include "app/japanese_font_check.h"
 #include "app/start_failure.h"
 #include "game/clock_random_source.h"
 #include "ui/application_setup.h"
@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
                  dezuzo::UsageLine().c_str());
     return 2;
   }
-  if (const char* missing = dezuzo::MissingJapaneseFaceMessage(); missing != nullptr) {
+  if (const char* missing = dezuzo::MissingJapaneseFontMessage(); missing != nullptr) {
     std::fprintf(stderr, "%s\n", missing);
   }
   dezuzo::SetUpApplication();

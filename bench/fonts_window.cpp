@@ -12,7 +12,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  // As the game window does: its face as the program's default font.
+  // As the game window does: its font as the program's default font.
   QApplication::setFont(dezuzo::JapaneseFont(9));
   QMainWindow window;
   window.setObjectName(QStringLiteral("fontsWindow"));

@@ -21,7 +21,7 @@ set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # dpkg-shlibdeps finds the libraries that the binary links. Qt loads its platform plugins (X11
 # and Wayland) and its translations only at run time, where no tool sees them, and the windows'
-# Japanese face is a font, not a library.
+# Japanese font is a data file, not a library.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-ipafont-gothic, qt6-qpa-plugins, qt6-wayland, qt6-translations-l10n")

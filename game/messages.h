@@ -21,7 +21,7 @@ inline constexpr char kHardOne[] = "なやむなぁ・・・";
 inline constexpr char kHmm[] = "うーん・・・";
 inline constexpr char kComputerLoses[] = "私の負けです。";
 
-// All of the above, for whatever must treat every text alike (the face that writes them).
+// All of the above, for whatever must treat every text alike (the font that writes them).
 inline constexpr const char* kAll[] = {
     kFirstPlayer,  kSecondPlayer, kTurnSuffix,     kYouLose,
     kYourTurn,     kYouBegin,     kComputerBegins, kYourTurnAfterOpening,

@@ -13,9 +13,9 @@ namespace {
 constexpr char16_t kWrittenKinds[] =
     u"DEZuzo()0１２あそぶひっくり返しゴシックｹﾞｰﾑﾊﾞｼﾞｮﾝ情報先手後人数";
 
-struct WindowFaces {
+struct WindowFonts {
   QStringList families;
-  // Whether the face in use holds every character the windows write.
+  // Whether the font in use holds every character the windows write.
   bool complete = false;
 };
 
@@ -26,54 +26,54 @@ QFont FontOf(const QStringList& families) {
   return font;
 }
 
-// Whether the face the families resolve to writes every kind of character, whatever name it
+// Whether the font the families resolve to writes every kind of character, whatever name it
 // goes by in the current locale ("IPAPGothic", "IPA Pゴシック").
 bool WritesEveryKind(const QStringList& families) {
-  const QRawFont face = QRawFont::fromFont(FontOf(families));
-  if (!face.isValid()) return false;
+  const QRawFont font = QRawFont::fromFont(FontOf(families));
+  if (!font.isValid()) return false;
   for (const char16_t character : kWrittenKinds) {
-    if (character != u'\0' && !face.supportsCharacter(QChar(character))) return false;
+    if (character != u'\0' && !font.supportsCharacter(QChar(character))) return false;
   }
   return true;
 }
 
-WindowFaces ChooseFaces() {
-  // Gothic (sans-serif) faces first: the windows are drawn in a gothic face. Proportional ones
+WindowFonts ChooseFonts() {
+  // Gothic (sans-serif) fonts first: the windows are drawn in a gothic font. Proportional ones
   // before the fixed-pitch IPAGothic, which would stretch the texts.
-  WindowFaces faces;
-  faces.families = {QStringLiteral("ＭＳ Ｐゴシック"),  QStringLiteral("IPAPGothic"),
+  WindowFonts fonts;
+  fonts.families = {QStringLiteral("ＭＳ Ｐゴシック"),  QStringLiteral("IPAPGothic"),
                     QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
                     QStringLiteral("TakaoPGothic"),     QStringLiteral("IPAGothic")};
-  // The list starts with an installed face: for a missing first face Qt would search for a
-  // substitute. Qt stops at the first face it finds, so the faces after it are never looked
+  // The list starts with an installed font: for a missing first font Qt would search for a
+  // substitute. Qt stops at the first font it finds, so the fonts after it are never looked
   // for, and checking them too would cost more than it saves.
-  while (!faces.families.isEmpty() && !QFontDatabase::hasFamily(faces.families.first())) {
-    faces.families.removeFirst();
+  while (!fonts.families.isEmpty() && !QFontDatabase::hasFamily(fonts.families.first())) {
+    fonts.families.removeFirst();
   }
   for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese)) {
-    if (!faces.families.contains(family)) faces.families.append(family);
+    if (!fonts.families.contains(family)) fonts.families.append(family);
   }
-  faces.complete = WritesEveryKind(faces.families);
-  return faces;
+  fonts.complete = WritesEveryKind(fonts.families);
+  return fonts;
 }
 
-const WindowFaces& Faces() {
-  static const WindowFaces faces = ChooseFaces();
-  return faces;
+const WindowFonts& Fonts() {
+  static const WindowFonts fonts = ChooseFonts();
+  return fonts;
 }
 
 }  // namespace
 
 QFont JapaneseFont(qreal pointSize, bool bold, bool italic) {
   QFont font;
-  font.setFamilies(Faces().families);
+  font.setFamilies(Fonts().families);
   font.setPointSizeF(pointSize);
   font.setBold(bold);
   font.setItalic(italic);
-  // Merging lets Qt look in other faces, for every script of a text, for characters the face
-  // might lack: for the fixed texts of a complete face that search finds nothing and only
+  // Merging lets Qt look in other fonts, for every script of a text, for characters the font
+  // might lack: for the fixed texts of a complete font that search finds nothing and only
   // slows the start.
-  if (Faces().complete) font.setStyleStrategy(QFont::NoFontMerging);
+  if (Fonts().complete) font.setStyleStrategy(QFont::NoFontMerging);
   return font;
 }
 

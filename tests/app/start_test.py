@@ -25,7 +25,7 @@ import unittest
 
 DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
                      "QT_QPA_PLATFORM_PLUGIN_PATH", "QT_PLUGIN_PATH", "XAUTHORITY")
-NO_JAPANESE_FACE = ("dezuzo: no Japanese font is installed, so the texts show as boxes; "
+NO_JAPANESE_FONT = ("dezuzo: no Japanese font is installed, so the texts show as boxes; "
                     "install one (Debian: fonts-ipafont-gothic)")
 CANNOT_OPEN = "dezuzo: cannot open a window: "
 START_A_SESSION = ("start the game inside a desktop session, or point DISPLAY or "
@@ -164,8 +164,8 @@ def running_starts(fonts_conf, x):
         ("Qt's options written with two dashes", ["--platform", "offscreen", "--reverse"], {},
          []),
         ("--keyboard", ["--keyboard"], {"QT_QPA_PLATFORM": "offscreen"}, []),
-        ("no Japanese face installed", [], {"QT_QPA_PLATFORM": "offscreen",
-                                            "FONTCONFIG_FILE": fonts_conf}, [NO_JAPANESE_FACE]),
+        ("no Japanese font installed", [], {"QT_QPA_PLATFORM": "offscreen",
+                                            "FONTCONFIG_FILE": fonts_conf}, [NO_JAPANESE_FONT]),
     ]
 
 

@@ -35,7 +35,7 @@ QImage DrawnInInputFont(QLineEdit& box) {
 }
 
 // Until the user may put text into the count box, it writes the rules' digits in the window's
-// face without looking in other faces; every way of putting text in switches it to the input
+// font without looking in other fonts; every way of putting text in switches it to the input
 // font first, so what the user types is drawn as it always was.
 TEST(CountBoxFont, SwitchesToTheInputFontBeforeTheFirstInput) {
   struct Route {

@@ -137,21 +137,21 @@ class WindowLayout : public ::testing::Test {
   QPointer<FrmVer> about_;
 };
 
-// The name an installed face goes by here, which depends on the locale (IPAPGothic is
+// The name an installed font goes by here, which depends on the locale (IPAPGothic is
 // "IPA Pゴシック" in Japanese); empty where it is not installed.
 QString InstalledName(const QString& family) {
   return QFontDatabase::hasFamily(family) ? QFontInfo(QFont(family)).family() : QString();
 }
 
-// The faces a window may show: the window's own face, else its metric-compatible stand-in.
-bool IsWindowFace(const QFont& font) {
+// The fonts a window may show: the window's own font, else its metric-compatible stand-in.
+bool IsWindowFont(const QFont& font) {
   const QString family = QFontInfo(font).family();
   return !family.isEmpty() && (family == InstalledName(QStringLiteral("ＭＳ Ｐゴシック")) ||
                                family == InstalledName(QStringLiteral("IPAPGothic")));
 }
 
-// Whether Qt stops at the font's own face for characters it lacks, which a complete face allows
-// and which spares the start a search through the other faces.
+// Whether Qt stops at the font itself for characters it lacks, which a complete font allows
+// and which spares the start a search through the other fonts.
 bool DoesNotMerge(const QFont& font) { return (font.styleStrategy() & QFont::NoFontMerging) != 0; }
 
 TEST_F(WindowLayout, WindowsHaveTheirCaptionClientSizeFontAndIcon) {
@@ -166,7 +166,7 @@ TEST_F(WindowLayout, WindowsHaveTheirCaptionClientSizeFontAndIcon) {
     EXPECT_EQ(client->size(), row.client);
     EXPECT_EQ(window->font().pointSizeF(), row.fontPoints);
     EXPECT_EQ(QFontInfo(window->font()).pixelSize(), row.fontPixels);
-    EXPECT_TRUE(IsWindowFace(window->font())) << QFontInfo(window->font()).family().toStdString();
+    EXPECT_TRUE(IsWindowFont(window->font())) << QFontInfo(window->font()).family().toStdString();
     EXPECT_TRUE(DoesNotMerge(window->font()));
     EXPECT_FALSE(window->font().bold());
     EXPECT_FALSE(window->font().italic());
@@ -195,15 +195,15 @@ TEST_F(WindowLayout, EveryControlHasItsPlaceSizeFontAndText) {
               own ? row.fontPixels : QFontInfo(window->font()).pixelSize());
     EXPECT_EQ(font.bold(), row.bold);
     EXPECT_EQ(font.italic(), row.italic);
-    EXPECT_TRUE(IsWindowFace(font)) << QFontInfo(font).family().toStdString();
-    // The windows' own face first where it is installed; the first face is always installed,
+    EXPECT_TRUE(IsWindowFont(font)) << QFontInfo(font).family().toStdString();
+    // The windows' own font first where it is installed; the first font is always installed,
     // so Qt never searches for a substitute of a missing one.
     ASSERT_FALSE(font.families().isEmpty());
     EXPECT_TRUE(QFontDatabase::hasFamily(font.families().first()));
     if (QFontDatabase::hasFamily(QStringLiteral("ＭＳ Ｐゴシック"))) {
       EXPECT_EQ(font.families().first(), QStringLiteral("ＭＳ Ｐゴシック"));
     }
-    // The count box, which the user types into, may take characters from other faces.
+    // The count box, which the user types into, may take characters from other fonts.
     if (QLatin1String(row.name) != QLatin1String("Text1")) {
       EXPECT_TRUE(DoesNotMerge(font));
     }
@@ -281,9 +281,9 @@ TEST_F(WindowLayout, TheTextBoxAndPassButtonLieOverTheFrame) {
   EXPECT_EQ(client->childAt(224, 45), Control(form_, QStringLiteral("Text1")));
 }
 
-// Every caption of both windows renders in the chosen face itself: half-width katakana,
+// Every caption of both windows renders in the chosen font itself: half-width katakana,
 // full-width digits, kana and kanji, and the ASCII and Latin-1 signs.
-TEST_F(WindowLayout, TheChosenFaceHasEveryCharacterOfTheCaptions) {
+TEST_F(WindowLayout, TheChosenFontHasEveryCharacterOfTheCaptions) {
   QList<QPair<QFont, QString>> captions;
   for (const ControlRow& row : kControls) {
     QWidget* control = Control(*Window(row.window), QLatin1String(row.name));
@@ -299,7 +299,7 @@ TEST_F(WindowLayout, TheChosenFaceHasEveryCharacterOfTheCaptions) {
 
   for (const auto& [font, text] : captions) {
     SCOPED_TRACE(text.toStdString());
-    EXPECT_TRUE(IsWindowFace(font)) << QFontInfo(font).family().toStdString();
+    EXPECT_TRUE(IsWindowFont(font)) << QFontInfo(font).family().toStdString();
     const QRawFont raw = QRawFont::fromFont(font);
     ASSERT_TRUE(raw.isValid());
     for (const char32_t character : text.toUcs4()) {
@@ -311,10 +311,10 @@ TEST_F(WindowLayout, TheChosenFaceHasEveryCharacterOfTheCaptions) {
 }
 
 // The message boxes write the rules' texts in the window's font, which does not look in other
-// faces for a character its own face lacks: the face must hold them all. (The count box, which
+// fonts for a character it lacks: the font must hold them all. (The count box, which
 // the user may type into, does look further: CountBoxFont.)
-TEST_F(WindowLayout, TheMessageFaceHasEveryCharacterOfTheRulesTexts) {
-  EXPECT_TRUE(IsWindowFace(form_.font())) << QFontInfo(form_.font()).family().toStdString();
+TEST_F(WindowLayout, TheMessageFontHasEveryCharacterOfTheRulesTexts) {
+  EXPECT_TRUE(IsWindowFont(form_.font())) << QFontInfo(form_.font()).family().toStdString();
   const QRawFont raw = QRawFont::fromFont(form_.font());
   ASSERT_TRUE(raw.isValid());
   std::vector<const char*> texts(std::begin(text::kAll), std::end(text::kAll));

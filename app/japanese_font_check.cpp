@@ -1,16 +1,16 @@
-#include "app/japanese_face_check.h"
+#include "app/japanese_font_check.h"
 
 #include <QFontDatabase>
 #include <QStringList>
 
 namespace dezuzo {
 
-const char* MissingJapaneseFaceMessage() {
+const char* MissingJapaneseFontMessage() {
   // A platform without fonts of its own (Qt's minimal one) lists none at all: there is nothing
   // to tell.
   if (QFontDatabase::families().isEmpty()) return nullptr;
-  return QFontDatabase::families(QFontDatabase::Japanese).isEmpty() ? kNoJapaneseFaceMessage
-                                                                     : nullptr;
+  return QFontDatabase::families(QFontDatabase::Japanese).isEmpty() ? kNoJapaneseFontMessage
+                                                                    : nullptr;
 }
 
 }  // namespace dezuzo
