@@ -5,8 +5,8 @@
 
 namespace dezuzo {
 
-// The application's style, except that a group box's frame keeps the window's face colour
-// inside: some styles (Fusion) lay a faint shade over the inside, which shows as lighter
+// The application's style, except that a group box's frame keeps the window's button-face
+// colour inside: some styles (Fusion) lay a faint shade over the inside, which shows as lighter
 // patches behind the opaque labels the frame holds. The frame's lines stay as the style draws
 // them.
 class UnshadedFrameStyle : public QProxyStyle {

@@ -45,11 +45,11 @@ TEST(CloseOnlyTitleBar, ShowsIconTitleAndOnlyACloseButton) {
   // Ink: the icon from 8 px, the title after it, the cross at the right; the title ends
   // well before the cross, so it was not cut short.
   const QImage shown = bar->grab().toImage();
-  const QRgb face = shown.pixel(0, 0);
+  const QRgb background = shown.pixel(0, 0);
   QList<int> columns;
   for (int x = 0; x < shown.width(); ++x) {
     for (int y = 0; y < shown.height(); ++y) {
-      if (shown.pixel(x, y) != face) {
+      if (shown.pixel(x, y) != background) {
         columns.append(x);
         break;
       }

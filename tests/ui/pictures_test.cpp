@@ -26,7 +26,7 @@ QImage Bundled(const char* file) {
 class Pictures : public ShownForm {};
 
 // Each picture control starts with its bundled picture, at the picture's own size, and the
-// picture's transparent corner shows the window's face colour.
+// picture's transparent corner shows the window's button-face colour.
 TEST_F(Pictures, EveryPictureControlShowsItsBundledPicture) {
   struct Row {
     QString control;
@@ -40,7 +40,7 @@ TEST_F(Pictures, EveryPictureControlShowsItsBundledPicture) {
   rows.append({QStringLiteral("Image3_11"), "losing.png", {64, 53}});
   rows.append({QStringLiteral("Image2"), "flipped.png", {64, 64}});
 
-  const QRgb face = form_.palette().color(QPalette::Window).rgb();
+  const QRgb background = form_.palette().color(QPalette::Window).rgb();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.control.toStdString());
     auto* box = qobject_cast<PictureBox*>(Control(form_, row.control));
@@ -50,7 +50,8 @@ TEST_F(Pictures, EveryPictureControlShowsItsBundledPicture) {
     EXPECT_EQ(Argb(box->picture().toImage()), bundled);
     EXPECT_EQ(box->size(), row.size);
     if (qAlpha(bundled.pixel(0, 0)) == 0) {
-      EXPECT_EQ(box->grab().toImage().pixel(0, 0), face) << "transparent white shows the window";
+      EXPECT_EQ(box->grab().toImage().pixel(0, 0), background)
+          << "transparent white shows the window";
     }
   }
   EXPECT_NE(Bundled("card.png"), Bundled("flipped.png"));

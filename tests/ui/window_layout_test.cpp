@@ -230,16 +230,16 @@ TEST_F(WindowLayout, NothingMovesOrScalesWhenTheWindowIsResized) {
   }
 }
 
-// The labels paint the face colour behind their text, and the frame around them is the face
+// The labels paint the button-face colour behind their text, and the frame around them is that
 // colour inside as well: no lighter patches behind the labels. The frame's lines still show.
-TEST_F(WindowLayout, TheStatusAreaIsOneFaceColourBehindItsLabels) {
+TEST_F(WindowLayout, TheStatusAreaIsOneButtonFaceColourBehindItsLabels) {
   auto* frame1 = qobject_cast<QGroupBox*>(Control(form_, QStringLiteral("Frame1")));
   ASSERT_NE(frame1, nullptr);
-  const QColor face = form_.palette().color(QPalette::Window);
+  const QColor background = form_.palette().color(QPalette::Window);
   const QImage shown = frame1->grab().toImage();
   for (const char* name : {"Label2", "Label1"}) {
     const QRect label = Control(form_, QLatin1String(name))->geometry();
-    EXPECT_EQ(QColor(shown.pixel(label.bottomLeft())), face) << name << "'s background";
+    EXPECT_EQ(QColor(shown.pixel(label.bottomLeft())), background) << name << "'s background";
   }
   // The inside between, above, below and right of the labels, up to the frame's lines.
   const QRect inside = QRect(4, 24, 345, 53);
@@ -256,13 +256,13 @@ TEST_F(WindowLayout, TheStatusAreaIsOneFaceColourBehindItsLabels) {
         continue;
       }
       ++insidePixels;
-      ASSERT_EQ(QColor(shown.pixel(point)), face) << "at " << x << "," << y;
+      ASSERT_EQ(QColor(shown.pixel(point)), background) << "at " << x << "," << y;
     }
   }
   EXPECT_GT(insidePixels, 10000);
   int frameLines = 0;
   for (int x = 0; x < shown.width(); ++x) {
-    if (QColor(shown.pixel(x, shown.height() - 1)) != face) ++frameLines;
+    if (QColor(shown.pixel(x, shown.height() - 1)) != background) ++frameLines;
   }
   EXPECT_GT(frameLines, shown.width() / 2) << "the frame's bottom line is drawn";
 }
