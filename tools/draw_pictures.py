@@ -4,7 +4,7 @@
     python3 tools/draw_pictures.py [output folder]
 
 The cards are octopus figures (tools/octopus.py): the red one from the
-front for the ordinary card and from behind for the flipped face, a blue
+front for the ordinary card and from behind for the back picture, a blue
 one for the losing card. The program icon is a window in perspective
 (tools/window_icon.py). Files are overwritten; a rerun gives the same bytes.
 """

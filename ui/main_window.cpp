@@ -193,8 +193,8 @@ void Form1::BuildCards(QWidget* client) {
   image3_->setAccessibleDescription(QStringLiteral("青いタコのカード。さわった人の負けです"));
   connect(image3_, &PictureBox::clicked, this, UnlessBoxOpen([this] { ClickLosingCard(match_); }));
 
-  // Holds the flipped face just beyond the right edge; it takes no part in play.
-  image2_ = new PictureBox(FlippedFacePicture(), client);
+  // Holds the back picture just beyond the right edge; it takes no part in play.
+  image2_ = new PictureBox(BackPicture(), client);
   ShowAsPicture(*image2_);
   image2_->setObjectName(QStringLiteral("Image2"));
   image2_->move(kImage2Place);

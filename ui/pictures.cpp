@@ -6,7 +6,7 @@ namespace dezuzo {
 
 QPixmap OrdinaryCardPicture() { return QPixmap(QStringLiteral(":/pictures/card.png")); }
 
-QPixmap FlippedFacePicture() { return QPixmap(QStringLiteral(":/pictures/flipped.png")); }
+QPixmap BackPicture() { return QPixmap(QStringLiteral(":/pictures/flipped.png")); }
 
 QPixmap LosingCardPicture() { return QPixmap(QStringLiteral(":/pictures/losing.png")); }
 

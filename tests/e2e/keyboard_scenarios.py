@@ -1,7 +1,7 @@
 """Scenarios of play by the keyboard alone: whole games with --keyboard, the menus and the About
 dialog by keys, and the window's own focus rule without it. Where the focus is comes from the
 screen: the caret in the count box, the mark on a card (a card that shows neither its front nor
-the flipped face), a message box that Space on the pass button brings."""
+the back picture), a message box that Space on the pass button brings."""
 
 import time
 
@@ -25,7 +25,7 @@ def drawn_board(game):
 
 
 def marked_cards(game, pictures):
-    """The cards that show the focus mark: neither their front nor the flipped face (the
+    """The cards that show the focus mark: neither their front nor the back picture (the
     losing card: not its own picture)."""
     shot = game.desktop.screenshot()
     marked = [c for c, s in board_state(game, *pictures, shot).items() if s is None]
@@ -61,13 +61,13 @@ def focus_moves(check, game, pictures, moves):
 
 
 def expect_cards(check, game, pictures, flipped, focused):
-    """The ordinary cards in `flipped` show the flipped face, the one with the focus its mark,
+    """The ordinary cards in `flipped` show the back picture, the one with the focus its mark,
     every other its front, pixel for pixel."""
     state = board_state(game, *pictures, game.desktop.screenshot())
     expected = {c: "flipped" if c in flipped else None if c == focused else "front"
                 for c in range(11)}
     check.expect(state == expected, "board %r, expected flipped %r" % (state, sorted(flipped)))
-    check.note("cards %s show the flipped face, card %d the focus mark, the others the front"
+    check.note("cards %s show the back picture, card %d the focus mark, the others the front"
                % (sorted(flipped), focused))
 
 
@@ -148,7 +148,7 @@ def keyboard_computer_game(check, desktop, binary):
     state = board_state(game, *pictures, desktop.screenshot())
     check.expect(state == {c: "flipped" if c < 7 else None if c == 7 else "front"
                            for c in range(11)}, "board %r" % state)
-    check.note("cards 0 to 6 show the flipped face, 8 to 10 the front, pixel for pixel")
+    check.note("cards 0 to 6 show the back picture, 8 to 10 the front, pixel for pixel")
     for _ in range(5):
         keys(game, "Right")
     expect_focus_on(check, game, pictures, 11, "Right to the losing card")

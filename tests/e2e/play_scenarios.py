@@ -82,7 +82,7 @@ def three_flips_pass_the_turn(check, desktop, binary):
             figure, reds, plain = full_colour_reds(crop, background)
             check.expect(reds == figure,
                          "card %d greyed: %d of %d pixels red" % (card, reds, figure))
-            check.note("click on card %d at screen %r: flipped face, %d figure pixels all red "
+            check.note("click on card %d at screen %r: back picture, %d figure pixels all red "
                        "(%d of them FF0000), pixel (20,14) #%02X%02X%02X; count box shows %s"
                        % (card, game.on_screen(card_place(card)).centre(), figure, plain,
                           *crop.pixel(20, 14), count))

@@ -79,7 +79,7 @@ def typed_digits(game, digits):
 
 
 def board_state(game, front, flipped, screenshot):
-    """Which cards show the front and which the flipped face; None for anything else."""
+    """Which cards show the front and which the back picture; None for anything else."""
     state = {}
     for card in range(11):
         crop = game.look(card_place(card), screenshot)
@@ -92,7 +92,7 @@ def expect_board(check, game, flipped_cards, pictures):
     state = board_state(game, front, flipped, game.desktop.screenshot())
     expected = {card: "flipped" if card in flipped_cards else "front" for card in range(11)}
     check.expect(state == expected, "board %r, expected flipped %r" % (state, flipped_cards))
-    check.note("cards %s show the flipped face, the other %d the front, pixel for pixel"
+    check.note("cards %s show the back picture, the other %d the front, pixel for pixel"
                % (sorted(flipped_cards), 11 - len(flipped_cards)))
 
 
@@ -116,7 +116,7 @@ def dark_extent(crop):
 
 
 def white_extent(crop):
-    """Width and height of a control's light face (the pixels brighter than the window)."""
+    """Width and height of a control's light area (the pixels brighter than the window)."""
     light = [(x, y) for x, y, p in crop.pixels() if min(p) >= 245]
     xs, ys = [x for x, _ in light], [y for _, y in light]
     return max(xs) - min(xs) + 1, max(ys) - min(ys) + 1

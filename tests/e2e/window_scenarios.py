@@ -151,9 +151,9 @@ def widened_window(check, desktop, binary):
     width = wait_until(lambda: (lambda w: w if w >= 440 else None)(
         desktop.geometry(game.window).width), 5, "the window to widen")
     desktop.park_mouse()
-    wait_for_picture(game, IMAGE2, pictures[1], "Image2 showing the flipped face")
+    wait_for_picture(game, IMAGE2, pictures[1], "Image2 showing the back picture")
     check.note("dragging the frame's lower right corner 92 px right: client width %d; "
-               "the flipped face shows at client 376,128 pixel for pixel" % width)
+               "the back picture shows at client 376,128 pixel for pixel" % width)
     expect_board(check, game, set(), pictures)
     game.click_on(IMAGE2)
     no_new_window_for(check, game, 0.5)
@@ -205,7 +205,7 @@ def high_dpi(check, desktop, binary):
     check.expect(edge and edge[0] % 2 == 0, "the edge does not fall on a whole picture pixel")
     game.click_card(0)
     wait_for_picture(game, card_place(0), flipped, "card 0 flipped at 2x")
-    check.note("a click at 2x turned card 0 over: the flipped face, enlarged exactly")
+    check.note("a click at 2x turned card 0 over: the back picture, enlarged exactly")
     check.save("high-dpi", desktop.frame(game.window))
 
 

@@ -195,7 +195,7 @@ TEST_F(Accessibility, APressBehindAModalWindowDoesNothingLikeAClickThere) {
   EXPECT_TRUE(watcher_.TakeSeen().isEmpty());
 }
 
-TEST_F(Accessibility, TheFlippedFaceHolderIsOutOfSightUntilTheWindowUncoversIt) {
+TEST_F(Accessibility, TheBackPictureHolderIsOutOfSightUntilTheWindowUncoversIt) {
   auto seen = [this] {
     const QAccessible::State state = QAccessible::queryAccessibleInterface(At("Image2"))->state();
     return std::pair{bool(state.invisible), bool(state.offscreen)};
