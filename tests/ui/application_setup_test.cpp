@@ -11,18 +11,18 @@ namespace dezuzo::test {
 namespace {
 
 // The tests' main sets the application up as the program's does, before any window: the
-// desktop knows the program by its ID, and the window face at 9 pt is the default font of
+// desktop knows the program by its ID, and the window font at 9 pt is the default font of
 // every window made afterwards, the message boxes included, which the game window leaves as
 // it is.
-TEST(ApplicationSetup, NamesTheProgramAndGivesEveryWindowTheWindowFace) {
+TEST(ApplicationSetup, NamesTheProgramAndGivesEveryWindowTheWindowFont) {
   EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral(DEZUZO_APP_ID));
-  const QFont face = JapaneseFont(9);
-  EXPECT_EQ(QApplication::font(), face);
+  const QFont windowFont = JapaneseFont(9);
+  EXPECT_EQ(QApplication::font(), windowFont);
   QMessageBox box;
-  EXPECT_EQ(box.font(), face);
+  EXPECT_EQ(box.font(), windowFont);
   Form1 form;
-  EXPECT_EQ(form.font(), face);
-  EXPECT_EQ(QApplication::font(), face);
+  EXPECT_EQ(form.font(), windowFont);
+  EXPECT_EQ(QApplication::font(), windowFont);
 }
 
 }  // namespace
