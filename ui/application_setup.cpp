@@ -5,10 +5,12 @@
 #include <QTranslator>
 
 #include "ui/japanese_font.h"
+#include "ui/screen_reader.h"
 
 namespace dezuzo {
 
 void SetUpApplication() {
+  KeepReachableByLaterScreenReaders();
   // Wayland shows no icon without it.
   QGuiApplication::setDesktopFileName(QStringLiteral(DEZUZO_APP_ID));
   QApplication::setFont(JapaneseFont(9));

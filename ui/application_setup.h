@@ -8,7 +8,8 @@ namespace dezuzo {
 // the pass button, the menus and the message boxes take it from there, and no control first
 // sets itself up in another face), and Qt's own texts (the count box's context menu, for one)
 // in Japanese from Qt's translations, whatever the system's locale; where those are not
-// installed Qt's texts stay English. Call once, after the QApplication exists and before the
+// installed Qt's texts stay English; a screen reader switched on later finds the windows (see
+// KeepReachableByLaterScreenReaders). Call once, after the QApplication exists and before the
 // first window is made.
 void SetUpApplication();
 

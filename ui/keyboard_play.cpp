@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "ui/picture_box.h"
+#include "ui/screen_reader.h"
 
 namespace dezuzo {
 
@@ -54,6 +55,12 @@ int OrdinaryCardAfter(const std::array<bool, kCardCount>& available, int from, i
 KeyboardPlay::KeyboardPlay(QWidget* countBox, QWidget* passButton, const CardRow& cards,
                            QObject* parent)
     : QObject(parent), countBox_(countBox), passButton_(passButton), cards_(cards) {
+  if (BridgeKeptOnForLaterScreenReaders()) {
+    // Qt's accessibility is active with no screen reader; the bus tells when one is on.
+    connect(new ScreenReaderStatus(this), &ScreenReaderStatus::switchedOn, this,
+            &KeyboardPlay::Enable);
+    return;
+  }
   QAccessible::installActivationObserver(this);
   if (QAccessible::isActive()) Enable();
 }

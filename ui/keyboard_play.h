@@ -33,8 +33,10 @@ int OrdinaryCardAfter(const std::array<bool, kCardCount>& available, int from, i
 // button in the tab order and take the focus from the keyboard only, never from a click; the
 // arrow keys move among the face-up cards and the losing card, and Space or Enter (see
 // PressOnEnter) turns the focused one. The focus never goes to the losing card by itself: only
-// an arrow key or Tab from a card moves it there. It turns itself on when an assistive
-// technology becomes active.
+// an arrow key or Tab from a card moves it there. It turns itself on when a screen reader is on:
+// when the accessibility bus says so where the program keeps Qt's accessibility on for a screen
+// reader started later (BridgeKeptOnForLaterScreenReaders), else when an assistive technology
+// becomes active.
 class KeyboardPlay : public QObject, public QAccessible::ActivationObserver {
  public:
   // `passButton` is the control after which the cards come in the tab order, `countBox` the one
