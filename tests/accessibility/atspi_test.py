@@ -11,7 +11,10 @@ descriptions, states and relations, then plays a whole two-player game and a
 whole game in each computer mode by the Action interface alone, dismissing
 every alert through its OK button, and checks that each run ends with exit
 status 0. Every press must return at once, and a press behind an open alert
-must do nothing. Runs itself again inside a session bus of its own
+must do nothing. Two more runs start the program as a desktop does, without
+Qt's switch, with the accessibility bus up and no screen reader: only the
+count box and the pass button take the focus until the bus's status says a
+screen reader is on. Runs itself again inside a session bus of its own
 (dbus-run-session), which brings up an accessibility bus of its own. Needs
 dbus-daemon, at-spi2-core, gir1.2-atspi-2.0 and python3-gi (so Debian's
 /usr/bin/python3).
@@ -98,13 +101,13 @@ def expect(condition, what):
 class Run:
     """One run of the program, seen and played through AT-SPI only."""
 
-    def __init__(self, desktop, binary):
+    def __init__(self, desktop, binary, **env):
         # The accessibility bus and its registry come up with the first question asked, which
         # may take seconds on a busy machine; after that a call that gets no answer within half
         # a second fails the test instead of hanging it.
         Atspi.set_timeout(10000, 10000)
         Atspi.get_desktop(0).get_child_count()
-        self.process = desktop.start([binary], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.process = desktop.start([binary], **env)
         self.app = wait_until(self._find_application, 10, "the program on the bus")
         Atspi.set_timeout(500, 500)
         # Every read asks the program, so nothing stale comes from libatspi's cache.
@@ -336,8 +339,50 @@ def person_opens(run):
     expect(run.heard[0] == "あなたからです。", "heard %r" % run.heard)
 
 
+def set_status(name):
+    """Sets a property of the accessibility bus's status true, as a desktop does when the player
+    switches a screen reader on."""
+    from gi.repository import Gio
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                      GLib.Variant("(ssv)", ("org.a11y.Status", name, GLib.Variant("b", True))),
+                      None, Gio.DBusCallFlags.NONE, 5000, None)
+
+
+def focusable(run):
+    return [n.get_name() for n in descendants(run.frame) if has(n, S.FOCUSABLE)
+            and n.get_role() in (R.TEXT, R.PUSH_BUTTON)]
+
+
+DEFAULT_FOCUS = ["ひっくり返した数", "次の人へ"]
+KEYBOARD_FOCUS = DEFAULT_FOCUS + ["カード %d" % n for n in range(1, 12)] + ["負けのカード"]
+
+
+def screen_reader_later(status):
+    """Started with the accessibility bus up and no screen reader, without Qt's switch: the
+    program is on the bus, and only the count box and the pass button take the focus, also a
+    while later. Once the bus's status says a screen reader is on, the cards take it too
+    (keyboard play), within a second."""
+    def game(run):
+        expect(focusable(run) == DEFAULT_FOCUS, "at the start: focusable %r" % focusable(run))
+        time.sleep(1)
+        expect(run.answers() and focusable(run) == DEFAULT_FOCUS,
+               "a second later: focusable %r" % focusable(run))
+        set_status(status)
+        switched = time.monotonic()
+        wait_until(lambda: focusable(run) == KEYBOARD_FOCUS, 1, "the cards to take the focus")
+        print("%s on: the cards take the focus after %.2f s"
+              % (status, time.monotonic() - switched))
+        run.flip(11, alerts=1)
+    return game
+
+
 GAMES = {"two_players": two_players, "computer_opens": computer_opens,
-         "person_opens": person_opens}
+         "person_opens": person_opens,
+         "is_enabled_later": screen_reader_later("IsEnabled"),
+         "screen_reader_enabled_later": screen_reader_later("ScreenReaderEnabled")}
+# The games that start the program as a desktop does, without Qt's switch.
+WITHOUT_SWITCH = {"is_enabled_later", "screen_reader_enabled_later"}
 
 
 class Games(unittest.TestCase):
@@ -348,7 +393,8 @@ class Games(unittest.TestCase):
     def play(self, name):
         started = time.monotonic()
         try:
-            run = Run(self.desktop, self.binary)
+            env = {} if name in WITHOUT_SWITCH else {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+            run = Run(self.desktop, self.binary, **env)
             GAMES[name](run)
             status = run.end()
             expect(status == 0, "exit status %d" % status)
@@ -391,7 +437,9 @@ def main():
               "/usr/bin/python3" % MISSING, file=sys.stderr)
         return 1
     if os.environ.get(SESSION_MARK) is None:
-        return in_own_session(arguments)
+        # What the accessibility bus writes to GSettings stays in the run, and what earlier
+        # screen readers left on this machine does not reach it.
+        return in_own_session(arguments, GSETTINGS_BACKEND="memory")
     Games.binary = os.path.abspath(arguments[0])
     tests = unittest.TestSuite(Games("test_" + name) for name in arguments[1:] or list(GAMES))
     with Desktop() as desktop:
