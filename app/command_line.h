@@ -19,8 +19,8 @@ inline constexpr OwnOption kOwnOptions[] = {
     {"--help", "show this help and exit"},
     {"--version", "show the program's name and version and exit"},
     {"--keyboard",
-     "play the cards from the keyboard too (on by itself if a screen reader runs, or ran before, "
-     "as the game starts)"},
+     "play the cards from the keyboard too (on by itself once the desktop says a screen reader "
+     "is on, as the game starts or later)"},
 };
 
 // Whether one of the arguments is exactly `name`. For --help and --version, which are answered
