@@ -424,14 +424,23 @@ def in_own_session(arguments, script=__file__, **extra_env):
         shutil.rmtree(folder, ignore_errors=True)
 
 
-def main():
+def scenario_arguments(names, usage):
+    """A scenario script's command line: (arguments, None) to run the named scenarios, or
+    (None, status) once --list has printed every name or a wrong line the usage."""
     arguments = sys.argv[1:]
     if arguments == ["--list"]:
-        print(";".join(GAMES))
-        return 0
-    if not arguments or any(name not in GAMES for name in arguments[1:]):
-        print(__doc__, file=sys.stderr)
-        return 2
+        print(";".join(names))
+        return None, 0
+    if not arguments or any(name not in names for name in arguments[1:]):
+        print(usage, file=sys.stderr)
+        return None, 2
+    return arguments, None
+
+
+def main():
+    arguments, status = scenario_arguments(GAMES, __doc__)
+    if arguments is None:
+        return status
     if Atspi is None:
         print("AT-SPI is missing (%s): needs gir1.2-atspi-2.0 and python3-gi, run by Debian's "
               "/usr/bin/python3" % MISSING, file=sys.stderr)

@@ -23,7 +23,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
 
-from atspi_test import SESSION_MARK, in_own_session  # noqa: E402
+from atspi_test import SESSION_MARK, in_own_session, scenario_arguments  # noqa: E402
 from desktop_session import Desktop, wait_until  # noqa: E402
 
 # Orca imports this module by the name given in its settings, from its own settings folder.
@@ -330,13 +330,9 @@ SCENARIOS = [name[len("test_"):] for name in sorted(vars(Speech)) if name.starts
 
 
 def main():
-    arguments = sys.argv[1:]
-    if arguments == ["--list"]:
-        print(";".join(SCENARIOS))
-        return 0
-    if not arguments or any(name not in SCENARIOS for name in arguments[1:]):
-        print(__doc__, file=sys.stderr)
-        return 2
+    arguments, status = scenario_arguments(SCENARIOS, __doc__)
+    if arguments is None:
+        return status
     if shutil.which("orca") is None:
         print("orca is missing", file=sys.stderr)
         return 1
