@@ -18,9 +18,7 @@ struct OwnOption {
 inline constexpr OwnOption kOwnOptions[] = {
     {"--help", "show this help and exit"},
     {"--version", "show the program's name and version and exit"},
-    {"--keyboard",
-     "play the cards from the keyboard too (on by itself once the desktop says a screen reader "
-     "is on, as the game starts or later)"},
+    {"--keyboard", "play the cards by keyboard too (on by itself with a screen reader)"},
 };
 
 // Whether one of the arguments is exactly `name`. For --help and --version, which are answered
