@@ -32,9 +32,9 @@ from wayland_scenarios import WaylandGame  # noqa: E402
 from weston_session import WestonDesktop  # noqa: E402
 
 
-def caret_shown(game):
+def caret_shown(game, screenshot):
     """Whether the blinking caret shows in the empty count box (the only dark mark there)."""
-    inside = game.look(TEXT1)
+    inside = game.look(TEXT1, screenshot)
     return any(inside.pixel(3, y) != (255, 255, 255) for y in range(6, 27))
 
 
@@ -45,9 +45,14 @@ def main():
     folder = sys.argv[2] if len(sys.argv) == 3 else os.path.join(REPO, "docs")
     os.makedirs(folder, exist_ok=True)
 
-    def save(desktop, name, rect):
+    def save(desktop, name, rect, caret_of=None):
+        """Saves the rectangle of a screenshot; with caret_of, of one that shows that game's
+        caret, which blinks, so that a slow machine cannot take it between two blinks."""
+        def screenshot():
+            shot = desktop.screenshot()
+            return shot if caret_of is None or caret_shown(caret_of, shot) else None
         path = os.path.join(folder, name)
-        desktop.screenshot().crop(rect).save(path)
+        wait_until(screenshot, 5, "a screenshot of " + name).crop(rect).save(path)
         inside = os.path.commonpath([REPO, os.path.abspath(path)]) == REPO
         print("wrote " + (os.path.relpath(path, REPO) if inside else path))
 
@@ -55,8 +60,7 @@ def main():
         game = Game(desktop, binary)
         desktop.park_mouse()
         frame = desktop.frame(game.window)
-        wait_until(lambda: caret_shown(game), 5, "the caret")
-        save(desktop, "start.png", frame)
+        save(desktop, "start.png", frame, caret_of=game)
 
         flipped = picture("flipped.png", game.background())
         for card in (0, 5, 10):
@@ -76,8 +80,7 @@ def main():
     with WestonDesktop() as desktop:
         game = WaylandGame(desktop, binary)
         desktop.park_mouse()
-        wait_until(lambda: caret_shown(game), 5, "the caret")
-        save(desktop, "wayland.png", game.view(game.window).area)
+        save(desktop, "wayland.png", game.view(game.window).area, caret_of=game)
 
         game.choose("ﾍﾙﾌﾟ", 0)
         desktop.park_mouse()

@@ -276,8 +276,12 @@ def focus_keeps_off_the_losing_card(check, desktop, binary):
     focus_moves(check, game, pictures, (("Tab", 4, "Tab after the message"),
                                         ("Down", 8, "Down"), ("Right", 9, "Right"),
                                         ("Right", 11, "Right past the turned card 10")))
-    for card in (4, 5, 6):
+    for card in (4, 5):
         game.click_card(card)
+        # As a player sees each card turn before clicking the next (a slow machine takes long).
+        wait_until(lambda: board_state(game, *pictures, desktop.screenshot())[card] == "flipped",
+                   5, "card %d to turn at its click" % card)
+    game.click_card(6)
     desktop.park_mouse()
     answer(game, 1)
     expect_focus_on(check, game, pictures, 7, "cards 4-6 clicked while the losing card had the "
