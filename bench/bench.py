@@ -22,8 +22,9 @@ import sys
 import tempfile
 import time
 
-from Xlib import display as xdisplay
-from Xlib.ext import damage
+import xcffib
+import xcffib.damage
+import xcffib.xproto  # the core requests
 
 WARM_UP_RUNS = 2  # per program, not counted: they fill the caches
 START_UP_GOAL = 1.10
@@ -62,21 +63,32 @@ def read_memory(pid):
 
 class ScreenWatch:
     """One connection to the X server, held for the whole run, that sees the first drawing after
-    arm(). Holding it also keeps the server from resetting between programs."""
+    arm(). Holding it also keeps the server from resetting between programs.
+
+    It goes through libxcb, as the programs measured do: libxcb takes the server's abstract
+    socket first, where python-xlib takes any file in /tmp/.X11-unix of that number, and a
+    stale file there, or another server's behind a shared /tmp, is not the server they draw on."""
 
     def __init__(self, name):
-        self.display = xdisplay.Display(name)
-        if not self.display.has_extension("DAMAGE"):
+        try:
+            self.connection = xcffib.connect(display=name)
+        except xcffib.ConnectionException as error:
+            raise RuntimeError("no connection to the X server on %s: %s" % (name, error)) from None
+        if not self.connection.core.QueryExtension(len("DAMAGE"), "DAMAGE").reply().present:
             raise RuntimeError("the X server on %s has no DAMAGE extension" % name)
-        self.display.damage_query_version()
-        self.root = self.display.screen().root
+        self.extension = self.connection(xcffib.damage.key)
+        self.extension.QueryVersion(1, 1).reply()
+        self.root = self.connection.get_setup().roots[0].root
         # Drawing into any window shows as a change of the root window, which holds them all.
-        self.damage = self.root.damage_create(damage.DamageReportNonEmpty)
-        self.event = self.display.extension_event.DamageNotify
+        self.damage = self.connection.generate_id()
+        self.extension.Create(self.damage, self.root, xcffib.damage.ReportLevel.NonEmpty)
         self.idle_windows = self.windows()
 
+    def fileno(self):
+        return self.connection.get_file_descriptor()
+
     def windows(self):
-        return len(self.root.query_tree().children)
+        return self.connection.core.QueryTree(self.root).reply().children_len
 
     def arm(self):
         # A killed program's windows go when the server notices the closed connection, and their
@@ -86,15 +98,15 @@ class ScreenWatch:
             if time.monotonic() > deadline:
                 raise RuntimeError("windows of a program stay")
             time.sleep(0.001)
-        self.display.damage_subtract(self.damage)
+        self.extension.Subtract(self.damage, 0, 0)  # 0: no region, all of the damage
         self.windows()  # a round trip: the subtraction is done and its events have arrived
-        while self.display.pending_events():
-            self.display.next_event()
+        while self.connection.poll_for_event() is not None:
+            pass
 
     def drawn(self):
         drawn = False
-        while self.display.pending_events():
-            drawn |= self.display.next_event().type == self.event
+        while (event := self.connection.poll_for_event()) is not None:
+            drawn |= isinstance(event, xcffib.damage.NotifyEvent)
         return drawn
 
 
@@ -111,7 +123,7 @@ def run_to_first_frame(argv, env, screen, log):
     os.close(probe)
     frame, deadline = None, time.monotonic() + FRAME_TIMEOUT_S
     # Under a screen the probe is not there, and a program's own use of the pipe is no sign.
-    watched = [screen.display] if screen is not None else [report]
+    watched = [screen] if screen is not None else [report]
     while frame is None and time.monotonic() < deadline:
         select.select(watched, [], [], max(0, deadline - time.monotonic()))
         if screen is not None:

@@ -28,9 +28,10 @@ PACKAGING_PACKAGES=(dpkg-dev file)
 # metainfo, Debian's package checker, and devscripts for hardening-check.
 PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream lintian devscripts)
 
-# The benchmark's X server and session bus, Debian's Python with python-xlib, through whose
-# DAMAGE events it sees a first frame, and the locales it measures in.
-BENCH_PACKAGES=(xvfb dbus-daemon python3 python3-xlib locales)
+# The benchmark's X server and session bus, Debian's Python with xcffib (libxcb, as the
+# programs it measures), through whose DAMAGE events it sees a first frame, and the locales it
+# measures in.
+BENCH_PACKAGES=(xvfb dbus-daemon python3 python3-xcffib locales)
 
 # Waits up to five minutes for another package manager's lock on dpkg instead of failing at
 # once; quiet, so that only what goes wrong is shown.

@@ -20,26 +20,26 @@ CMAKE, SOURCE = sys.argv[1:3]
 del sys.argv[1:3]
 
 X_SERVER = ("-- Left out the tests on a real X server (e2e.*, screenshots, atspi.*, orca.*, "
-            "desktop.debian_package, bench.memory_figures): they need python3-xlib")
+            "desktop.debian_package): they need python3-xlib")
 GLIB = ("-- Left out the tests through GLib (desktop.entry_actions, desktop.install_layout, "
         "atspi.*, orca.*): they need python3-gi")
 GTEST = "-- Left out the C++ tests (dezuzo_game_tests, dezuzo_ui_tests): they need libgtest-dev"
 PILLOW = "-- Left out the picture checks (pictures): they need python3-pil"
+XCFFIB = "-- Left out the benchmark's tests (bench.*): they need python3-xcffib"
 
 # (what is missing, configure arguments, arguments that hide, Python modules hidden, lines
 #  expected, tests registered, tests absent); a test name ending in "." stands for a group.
 CASES = [
     ("python3-xlib, with a plain configure", [], [], ["Xlib"], [X_SERVER],
      ["app.start", "desktop.lintian", "desktop.install_layout", "pictures",
-      "dezuzo_game_tests_NOT_BUILT"],
-     ["e2e.", "atspi.", "orca.", "screenshots", "desktop.debian_package",
-      "bench.memory_figures"]),
-    ("python3-gi, GoogleTest and Pillow, with the normal preset", ["--preset", "normal"],
-     ["-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON"], ["gi", "PIL"], [GTEST, GLIB, PILLOW],
-     ["app.start", "e2e.start_position", "screenshots", "desktop.debian_package",
-      "bench.memory_figures"],
+      "bench.memory_figures", "dezuzo_game_tests_NOT_BUILT"],
+     ["e2e.", "atspi.", "orca.", "screenshots", "desktop.debian_package"]),
+    ("python3-gi, GoogleTest, Pillow and xcffib, with the normal preset", ["--preset", "normal"],
+     ["-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON"], ["gi", "PIL", "xcffib"],
+     [GTEST, GLIB, PILLOW, XCFFIB],
+     ["app.start", "e2e.start_position", "screenshots", "desktop.debian_package"],
      ["atspi.", "orca.", "desktop.install_layout", "desktop.entry_actions", "pictures",
-      "dezuzo_game_tests_NOT_BUILT", "dezuzo_ui_tests_NOT_BUILT"]),
+      "bench.", "dezuzo_game_tests_NOT_BUILT", "dezuzo_ui_tests_NOT_BUILT"]),
 ]
 
 
