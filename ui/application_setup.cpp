@@ -11,6 +11,7 @@ namespace dezuzo {
 
 void SetUpApplication() {
   KeepReachableByLaterScreenReaders();
+  RetellTheActiveWindowToALateBridge();
   // Wayland shows no icon without it.
   QGuiApplication::setDesktopFileName(QStringLiteral(DEZUZO_APP_ID));
   QApplication::setFont(JapaneseFont(9));

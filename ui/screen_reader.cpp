@@ -1,11 +1,14 @@
 #include "ui/screen_reader.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
 
 namespace dezuzo {
 
@@ -17,6 +20,33 @@ const QString kStatus = QStringLiteral("org.a11y.Status");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 
 bool keptOn = false;
+
+// Lives as long as the application, whose child it is.
+class ActivationRetelling : public QObject, public QAccessible::ActivationObserver {
+ public:
+  explicit ActivationRetelling(QObject* parent) : QObject(parent) {
+    QAccessible::installActivationObserver(this);
+  }
+  ~ActivationRetelling() override { QAccessible::removeActivationObserver(this); }
+
+  void accessibilityActiveChanged(bool active) override {
+    if (!active || QApplication::activeWindow() == nullptr) return;
+    // The bridge tells its observers before it joins the bus, so the telling waits for the
+    // event loop. What it tells is what Qt tells when a window comes to the front.
+    QTimer::singleShot(0, this, [] {
+      QWidget* window = QApplication::activeWindow();
+      if (window == nullptr) return;
+      QAccessible::State active;
+      active.active = true;
+      QAccessibleStateChangeEvent activated(window, active);
+      QAccessible::updateAccessibility(&activated);
+      if (QWidget* focus = QApplication::focusWidget()) {
+        QAccessibleEvent focused(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focused);
+      }
+    });
+  }
+};
 
 // The platforms whose Qt integration carries the accessibility bridge to the desktop's bus.
 bool OnADesktop() {
@@ -36,6 +66,8 @@ void KeepReachableByLaterScreenReaders() {
   qputenv(kAlwaysOn, QByteArrayLiteral("1"));
   keptOn = true;
 }
+
+void RetellTheActiveWindowToALateBridge() { new ActivationRetelling(QCoreApplication::instance()); }
 
 bool BridgeKeptOnForLaterScreenReaders() { return keptOn; }
 

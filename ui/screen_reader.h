@@ -17,6 +17,15 @@ namespace dezuzo {
 // Call once, after the QApplication exists and before anything asks about accessibility.
 void KeepReachableByLaterScreenReaders();
 
+// Qt's bridge drops what the windows do before it is on the accessibility bus, and it joins the
+// bus only once the bus has answered, after the window is shown. When the answer comes after the
+// window was activated (a busy desktop), a screen reader already running would hear nothing of
+// the program until the player acts. This has the bridge then tell the active window's
+// activation and its focus, as Qt tells them when a window comes to the front; when the bridge
+// is on first, Qt tells them itself and this says nothing. Call once, before the first window
+// is shown.
+void RetellTheActiveWindowToALateBridge();
+
 // Whether KeepReachableByLaterScreenReaders kept Qt's bridge on: then Qt's accessibility being
 // active says nothing about a screen reader running, and ScreenReaderStatus tells it instead.
 bool BridgeKeptOnForLaterScreenReaders();

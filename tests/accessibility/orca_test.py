@@ -16,6 +16,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import sys
 import time
 import unittest
@@ -165,6 +166,17 @@ def accessibility_bus(method, *arguments, interface="org.a11y.Bus", signature=No
                       Gio.DBusCallFlags.NONE, 10000, None)
 
 
+def accessibility_bus_launcher():
+    """The process id of the session's accessibility bus launcher, which answers for the bus."""
+    from gi.repository import Gio, GLib
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    reply = session.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                              "org.freedesktop.DBus", "GetConnectionUnixProcessID",
+                              GLib.Variant("(s)", ("org.a11y.Bus",)), GLib.VariantType("(u)"),
+                              Gio.DBusCallFlags.NONE, 10000, None)
+    return reply.unpack()[0]
+
+
 def bring_up_accessibility_bus():
     """What a desktop session does at log-in, before any program: asks for the accessibility
     bus's address, which starts the bus without turning anything on."""
@@ -303,6 +315,22 @@ class Speech(unittest.TestCase):
         self.orca.hear(["space"] + alert("あなたの負けです."), "the end")
         self.keys("Return")
         self.assertEqual(self.game.wait(timeout=5), 0)
+
+    def test_bridge_after_the_window(self):
+        """The game's window comes to the front before the program reaches the accessibility
+        bus, as on a busy desktop (here the bus's launcher is held until the window is active):
+        Orca says the window all the same, as at any start."""
+        self.start_orca()
+        launcher = accessibility_bus_launcher()
+        os.kill(launcher, signal.SIGSTOP)
+        try:
+            self.start_game()
+            wait_until(lambda: self.desktop.active_window() in self.desktop.windows(
+                pid=self.game.pid, name="DEZuzo"), 10, "the game's window to be active")
+        finally:
+            os.kill(launcher, signal.SIGCONT)
+        self.orca.hear(WINDOW, "the game's start")
+        self.to_first_card()
 
     def test_orca_after_the_game(self):
         """The accessibility bus up, the game started, then the screen reader switched on for
