@@ -10,8 +10,7 @@
 namespace dezuzo {
 
 void SetUpApplication() {
-  KeepReachableByLaterScreenReaders();
-  RetellTheActiveWindowToALateBridge();
+  ScreenReader::Instance();
   // Wayland shows no icon without it.
   QGuiApplication::setDesktopFileName(QStringLiteral(DEZUZO_APP_ID));
   QApplication::setFont(JapaneseFont(9));

@@ -8,10 +8,9 @@ namespace dezuzo {
 // the pass button, the menus and the message boxes take it from there, and no control first
 // sets itself up in another face), and Qt's own texts (the count box's context menu, for one)
 // in Japanese from Qt's translations, whatever the system's locale; where those are not
-// installed Qt's texts stay English; a screen reader switched on later finds the windows (see
-// KeepReachableByLaterScreenReaders), and one already on hears the window however late Qt's
-// bridge reaches the bus (RetellTheActiveWindowToALateBridge). Call once, after the QApplication
-// exists and before the first window is made.
+// installed Qt's texts stay English; and what the program knows of a screen reader (see
+// ScreenReader), so that one switched on later finds the windows and one already on hears them.
+// Call once, after the QApplication exists and before the first window is made.
 void SetUpApplication();
 
 }  // namespace dezuzo

@@ -55,20 +55,9 @@ int OrdinaryCardAfter(const std::array<bool, kCardCount>& available, int from, i
 KeyboardPlay::KeyboardPlay(QWidget* countBox, QWidget* passButton, const CardRow& cards,
                            QObject* parent)
     : QObject(parent), countBox_(countBox), passButton_(passButton), cards_(cards) {
-  if (BridgeKeptOnForLaterScreenReaders()) {
-    // Qt's accessibility is active with no screen reader; the bus tells when one is on.
-    connect(new ScreenReaderStatus(this), &ScreenReaderStatus::switchedOn, this,
-            &KeyboardPlay::Enable);
-    return;
-  }
-  QAccessible::installActivationObserver(this);
-  if (QAccessible::isActive()) Enable();
-}
-
-KeyboardPlay::~KeyboardPlay() { QAccessible::removeActivationObserver(this); }
-
-void KeyboardPlay::accessibilityActiveChanged(bool active) {
-  if (active) Enable();
+  ScreenReader& screenReader = ScreenReader::Instance();
+  connect(&screenReader, &ScreenReader::switchedOn, this, &KeyboardPlay::Enable);
+  if (screenReader.isOn()) Enable();
 }
 
 void KeyboardPlay::Enable() {

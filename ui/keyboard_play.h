@@ -1,7 +1,6 @@
 #ifndef DEZUZO_UI_KEYBOARD_PLAY_H
 #define DEZUZO_UI_KEYBOARD_PLAY_H
 
-#include <QAccessible>
 #include <QObject>
 
 #include <array>
@@ -33,20 +32,14 @@ int OrdinaryCardAfter(const std::array<bool, kCardCount>& available, int from, i
 // button in the tab order and take the focus from the keyboard only, never from a click; the
 // arrow keys move among the face-up cards and the losing card, and Space or Enter (see
 // PressOnEnter) turns the focused one. The focus never goes to the losing card by itself: only
-// an arrow key or Tab from a card moves it there. It turns itself on when a screen reader is on:
-// when the accessibility bus says so where the program keeps Qt's accessibility on for a screen
-// reader started later (BridgeKeptOnForLaterScreenReaders), else when an assistive technology
-// becomes active.
-class KeyboardPlay : public QObject, public QAccessible::ActivationObserver {
+// an arrow key or Tab from a card moves it there. It turns itself on when a screen reader is on
+// (see ScreenReader), at the start or later.
+class KeyboardPlay : public QObject {
  public:
   // `passButton` is the control after which the cards come in the tab order, `countBox` the one
   // before it.
   KeyboardPlay(QWidget* countBox, QWidget* passButton, const CardRow& cards, QObject* parent);
-  ~KeyboardPlay() override;
-
   void Enable();
-
-  void accessibilityActiveChanged(bool active) override;
 
   // For the window's focusNextPrevChild: moves the focus where Qt's next or previous control in
   // the tab order would be the wrong one, and says whether it did. Qt moves the focus on from a

@@ -1,6 +1,7 @@
 #ifndef DEZUZO_UI_SCREEN_READER_H
 #define DEZUZO_UI_SCREEN_READER_H
 
+#include <QAccessible>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -8,38 +9,40 @@
 
 namespace dezuzo {
 
-// Lets a screen reader that is switched on after the program starts reach its windows. Qt 6.4
-// asks the accessibility bus whether a screen reader is on only when its accessibility bridge is
-// made and never again, so without this the windows stay off the bus until the program starts
-// again. Where the windows are on a desktop (X11 or Wayland) and the desktop's accessibility bus
-// already runs, it keeps Qt's bridge on that bus from the start, through Qt's own switch
-// QT_LINUX_ACCESSIBILITY_ALWAYS_ON, unless the user set that; it never starts the bus itself.
-// Call once, after the QApplication exists and before anything asks about accessibility.
-void KeepReachableByLaterScreenReaders();
-
-// Qt's bridge drops what the windows do before it is on the accessibility bus, and it joins the
-// bus only once the bus has answered, after the window is shown. When the answer comes after the
-// window was activated (a busy desktop), a screen reader already running would hear nothing of
-// the program until the player acts. This has the bridge then tell the active window's
-// activation and its focus, as Qt tells them when a window comes to the front; when the bridge
-// is on first, Qt tells them itself and this says nothing. Call once, before the first window
-// is shown.
-void RetellTheActiveWindowToALateBridge();
-
-// Whether KeepReachableByLaterScreenReaders kept Qt's bridge on: then Qt's accessibility being
-// active says nothing about a screen reader running, and ScreenReaderStatus tells it instead.
-bool BridgeKeptOnForLaterScreenReaders();
-
-// Tells when the accessibility bus says that a screen reader is on: its org.a11y.Status
-// property IsEnabled or ScreenReaderEnabled true, read as it is made and whenever it changes.
-class ScreenReaderStatus : public QObject {
+// What the program knows of a screen reader, for the whole application: whether one is on, and
+// the moment one comes on, also long after the start.
+//
+// Qt 6.4 asks the accessibility bus whether a screen reader is on only when its accessibility
+// bridge is made and never again, so a screen reader switched on after the start would never
+// reach the windows. Where the windows are on a desktop (X11 or Wayland) and the desktop's
+// accessibility bus already runs, this keeps Qt's bridge on that bus from the start, through
+// Qt's own switch QT_LINUX_ACCESSIBILITY_ALWAYS_ON, unless the user set that; it never starts
+// the bus itself. Then Qt's accessibility being active says nothing about a screen reader, and
+// the bus's org.a11y.Status (IsEnabled or ScreenReaderEnabled) tells it instead; elsewhere, Qt's
+// accessibility becoming active does.
+//
+// Qt's bridge also drops what the windows do before it is on the bus, and it joins the bus only
+// once the bus has answered, after the window is shown. When that comes after the window was
+// activated (a busy desktop), a screen reader already running would hear nothing until the
+// player acts: so when the bridge comes on, this tells the active window's activation and its
+// focus again, as Qt tells them when a window comes to the front.
+class ScreenReader : public QObject, public QAccessible::ActivationObserver {
   Q_OBJECT
 
  public:
-  explicit ScreenReaderStatus(QObject* parent);
+  // The application's one, a child of the application, made on the first call: call it once
+  // after the QApplication exists and before anything asks about accessibility.
+  static ScreenReader& Instance();
+
+  ~ScreenReader() override;
+
+  // Whether a screen reader is on now, as far as the program has heard.
+  bool isOn() const;
+
+  void accessibilityActiveChanged(bool active) override;
 
  signals:
-  // Each time the bus says a screen reader is on, the first answer included.
+  // Each time the program hears that a screen reader is on, from the bus's first answer on.
   void switchedOn();
 
  private slots:
@@ -47,7 +50,14 @@ class ScreenReaderStatus : public QObject {
                          const QStringList& invalidated);
 
  private:
-  void Take(const QVariantMap& status);
+  explicit ScreenReader(QObject* parent);
+
+  void WatchTheBus();
+  void TakeStatus(const QVariantMap& changed);
+
+  bool bridgeKeptOn_ = false;
+  // The bus's org.a11y.Status as last heard, where the bridge is kept on.
+  QVariantMap busStatus_;
 };
 
 }  // namespace dezuzo
