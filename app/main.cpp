@@ -1,7 +1,6 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <optional>
 
 #include "app/command_line.h"
 #include "app/japanese_font_check.h"
@@ -25,13 +24,13 @@ int main(int argc, char* argv[]) {
                  dezuzo::UsageLine().c_str());
     return 2;
   }
-  std::optional<dezuzo::StartFailureGuard> guard(std::in_place);
+  // Until the window is shown: a platform without a screen fails only there.
+  dezuzo::HoldStartMessages();
   QApplication application(argc, argv);
-  guard->RequireScreen();
-  guard.reset();
   // Qt has taken its own options out of the arguments: the rest are the program's.
   const dezuzo::CommandLine commandLine = dezuzo::ParseCommandLine(QCoreApplication::arguments());
   if (!commandLine.Error().empty()) {
+    dezuzo::ReleaseStartMessages();
     std::fprintf(stderr, "dezuzo: %s; %s\n", commandLine.Error().c_str(),
                  dezuzo::UsageLine().c_str());
     return 2;
@@ -44,5 +43,6 @@ int main(int argc, char* argv[]) {
   dezuzo::Form1 window(random);
   if (commandLine.Has("--keyboard")) window.EnableKeyboardPlay();
   window.show();
+  dezuzo::ReleaseStartMessages();
   return application.exec();
 }

@@ -3,23 +3,15 @@
 
 namespace dezuzo {
 
-// While one lives, a window system that cannot be opened (no display set, no server or a
-// refusing one at the display named, no such platform plugin) ends the program with one line
-// on standard error that says what was tried, why it failed and what to do, and status 1,
-// where Qt would abort with a core dump. Meant to live around the construction of
-// QApplication: what Qt and the libraries below it write meanwhile is held back, and shown when
-// the start succeeds after all.
-class StartFailureGuard {
- public:
-  StartFailureGuard();
-  ~StartFailureGuard();
-  StartFailureGuard(const StartFailureGuard&) = delete;
-  StartFailureGuard& operator=(const StartFailureGuard&) = delete;
-
-  // Ends the program in the same way where the platform started without a screen (Qt's linuxfb
-  // without a frame buffer), on which the first window would abort. Needs the QApplication.
-  void RequireScreen() const;
-};
+// From HoldStartMessages() to ReleaseStartMessages(), around QApplication and the first window
+// shown, Qt's messages are held back. Where the window system cannot be opened (no display set,
+// no server or a refusing one at the display named, no such platform plugin, a platform without
+// a screen), Qt's fatal message then ends the program with one line on standard error instead,
+// "dezuzo: cannot open a window: " with the causes Qt gave and what to do, and status 1, where
+// Qt would abort with a core dump. Releasing writes the held messages out and gives Qt's
+// messages back to the handler they had.
+void HoldStartMessages();
+void ReleaseStartMessages();
 
 }  // namespace dezuzo
 

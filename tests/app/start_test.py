@@ -30,12 +30,17 @@ NO_JAPANESE_FONT = ("dezuzo: no Japanese font is installed, so the texts show as
 CANNOT_OPEN = "dezuzo: cannot open a window: "
 START_A_SESSION = ("start the game inside a desktop session, or point DISPLAY or "
                    "WAYLAND_DISPLAY at a running one")
-NO_DISPLAY = CANNOT_OPEN + "DISPLAY is not set for X11; " + START_A_SESSION
-NOT_AUTHORISED = ("refused: not authorised; start the game as the user of that desktop session, "
-                  "or point XAUTHORITY at its cookie file")
-NO_SUCH_PLUGIN = (re.escape(CANNOT_OPEN + 'there is no Qt platform plugin "nonsense"; name an '
-                            "installed one (") + r"[^()]*\boffscreen\b[^()]*"
-                  + re.escape(") in QT_QPA_PLATFORM or -platform"))
+NO_DISPLAY = CANNOT_OPEN + "could not connect to display; " + START_A_SESSION
+
+
+def no_such_plugin(name):
+    """The line for a platform plugin that Qt does not have, with the ones it has."""
+    return (re.escape(CANNOT_OPEN + 'Could not find the Qt platform plugin "%s" in ""; name an '
+                      "installed one (" % name) + r"[^()]*\boffscreen\b[^()]*"
+            + re.escape(") in QT_QPA_PLATFORM or -platform"))
+
+
+STYLE_LACKING = "QApplication: invalid style override 'nonsense' passed, ignoring it."
 # The usage line lists every own option; --help and --version are two of them.
 USAGE = r"usage: dezuzo \[--help\] \[--version\]( \[--[a-z-]+\])* \[Qt options\]"
 
@@ -48,61 +53,61 @@ def line(pattern):
 def failing_starts(x, scratch):
     """(what, arguments, environment, status, stdout, stderr regex) of starts that end at once;
     x is the test's X server."""
-    at_x = "the X server at DISPLAY=" + x.display
+    x_fails = CANNOT_OPEN + "could not connect to display "
+    no_compositor = CANNOT_OPEN + "Failed to create wl_display (No such file or directory)"
+    no_frame_buffer = (", and linuxfb: Failed to initialize screen, and no screens available, "
+                       "assuming 24-bit color; " + START_A_SESSION + ", or unset QT_QPA_PLATFORM")
     cases = [
         ("no display variable at all", [], {}, 1, "", line(re.escape(NO_DISPLAY))),
         # Qt tries Wayland where WAYLAND_DISPLAY is set, even empty, and its client library
         # then the default compositor.
         ("all three display variables empty", [],
          {"DISPLAY": "", "WAYLAND_DISPLAY": "", "QT_QPA_PLATFORM": ""}, 1, "",
-         line(re.escape(CANNOT_OPEN + "no Wayland compositor answers at WAYLAND_DISPLAY="
-                        "wayland-0, and DISPLAY is not set for X11; " + START_A_SESSION))),
+         line(re.escape(CANNOT_OPEN + "Failed to create wl_display (Connection refused), and "
+                        "could not connect to display; " + START_A_SESSION))),
         ("DISPLAY naming no X server", [], {"DISPLAY": ":77"}, 1, "",
-         line(re.escape(CANNOT_OPEN + "no X server answers at DISPLAY=:77; " + START_A_SESSION))),
+         line(re.escape(x_fails + ":77; " + START_A_SESSION))),
         ("-display naming no X server while DISPLAY names a running one", ["-display", ":77"],
-         x.client(), 1, "",
-         line(re.escape(CANNOT_OPEN + "no X server answers at -display :77; " + START_A_SESSION))),
+         x.client(), 1, "", line(re.escape(x_fails + ":77; " + START_A_SESSION))),
+        # The X library writes the server's refusal itself, before Qt's message.
         ("an X server refusing a client without a cookie", [],
          dict(x.client(), XAUTHORITY=x.no_cookie), 1, "",
-         line(re.escape(CANNOT_OPEN + at_x + " " + NOT_AUTHORISED))),
+         line(re.escape("Authorization required, but no authorization protocol specified\n\n"
+                        + x_fails + x.display + "; " + START_A_SESSION))),
         ("an X server refusing a client with a wrong cookie", [],
          dict(x.client(), XAUTHORITY=x.wrong_cookie), 1, "",
-         line(re.escape(CANNOT_OPEN + at_x + " " + NOT_AUTHORISED))),
+         line(re.escape("Invalid MIT-MAGIC-COOKIE-1 key\n" + x_fails + x.display + "; "
+                        + START_A_SESSION))),
         ("DISPLAY naming a screen the X server lacks", [],
          dict(x.client(), DISPLAY=x.display + ".5"), 1, "",
-         line(re.escape(CANNOT_OPEN + at_x + ".5 has no such screen; name one it has, such as "
-                        + x.display + ".0"))),
+         line(re.escape(x_fails + x.display + ".5; " + START_A_SESSION))),
         ("DISPLAY that is no X display name", [], {"DISPLAY": "dezuzo-nonsense"}, 1, "",
-         line(re.escape(CANNOT_OPEN + "DISPLAY=dezuzo-nonsense is not an X display name; "
-                        + START_A_SESSION))),
+         line(re.escape(x_fails + "dezuzo-nonsense; " + START_A_SESSION))),
         ("WAYLAND_DISPLAY naming no compositor", [], {"WAYLAND_DISPLAY": "dezuzo-none"}, 1, "",
-         line(re.escape(CANNOT_OPEN + "no Wayland compositor answers at "
-                        "WAYLAND_DISPLAY=dezuzo-none, and DISPLAY is not set for X11; "
+         line(re.escape(no_compositor + ", and could not connect to display; "
                         + START_A_SESSION))),
         ("QT_QPA_PLATFORM=wayland with no compositor", [], {"QT_QPA_PLATFORM": "wayland"}, 1, "",
-         line(re.escape(CANNOT_OPEN + "no Wayland compositor answers at WAYLAND_DISPLAY="
-                        "wayland-0; " + START_A_SESSION + ", or unset QT_QPA_PLATFORM") + "|"
-              + re.escape(CANNOT_OPEN + 'there is no Qt platform plugin "wayland"; install '
-                          "Qt's Wayland plugin (Debian: qt6-wayland)") + "\n$")),
+         line("(?:%s|%s)" % (re.escape(no_compositor + "; " + START_A_SESSION
+                                       + ", or unset QT_QPA_PLATFORM"),
+                             no_such_plugin("wayland")))),
         ("QT_QPA_PLATFORM naming no plugin", [], {"QT_QPA_PLATFORM": "nonsense"}, 1, "",
-         line(NO_SUCH_PLUGIN)),
-        ("-platform naming no plugin", ["-platform", "nonsense"], {}, 1, "", line(NO_SUCH_PLUGIN)),
+         line(no_such_plugin("nonsense"))),
+        ("-platform naming no plugin", ["-platform", "nonsense"], {}, 1, "",
+         line(no_such_plugin("nonsense"))),
         ("no platform plugin installed", ["--qt-conf-without-plugins"], {"DISPLAY": ":77"}, 1, "",
-         line(re.escape(CANNOT_OPEN + 'there is no Qt platform plugin "xcb"; install Qt\'s '
-                        "platform plugins (Debian: libqt6gui6, qt6-qpa-plugins)"))),
+         line(re.escape(CANNOT_OPEN + 'Could not find the Qt platform plugin "xcb" in ""; '
+                        "install Qt's platform plugins (Debian: libqt6gui6, qt6-qpa-plugins)"))),
         ("linuxfb naming a frame buffer that is not there", [],
          {"QT_QPA_PLATFORM": "linuxfb:fb=" + os.path.join(scratch, "fb9")}, 1, "",
-         line(re.escape(CANNOT_OPEN + 'the Qt platform "linuxfb" cannot open the frame buffer '
-                        + os.path.join(scratch, "fb9") + " (No such file or directory); "
-                        + START_A_SESSION + ", or unset QT_QPA_PLATFORM"))),
+         line(re.escape(CANNOT_OPEN + "Failed to open framebuffer " + os.path.join(scratch, "fb9")
+                        + " (No such file or directory)" + no_frame_buffer))),
     ]
     # Qt's linuxfb looks for these two by itself.
     if not any(os.path.exists(path) for path in ("/dev/fb0", "/dev/graphics/fb0")):
         cases.append(("linuxfb on a machine without a frame buffer", [],
                       {"QT_QPA_PLATFORM": "linuxfb"}, 1, "",
-                      line(re.escape(CANNOT_OPEN + 'the Qt platform "linuxfb" finds no frame '
-                                     "buffer device; " + START_A_SESSION
-                                     + ", or unset QT_QPA_PLATFORM"))))
+                      line(re.escape(CANNOT_OPEN + "Unable to figure out framebuffer device. "
+                                     "Specify it manually" + no_frame_buffer))))
     return cases
 
 
@@ -129,6 +134,10 @@ def command_line_cases(version):
     cases += [
         ("an unknown option with a display", ["--frob"], offscreen, 2, "^$",
          line("dezuzo: unknown option --frob; " + USAGE)),
+        # Qt's messages while it starts stand before the program's own.
+        ("an unknown option after a style Qt lacks", ["-style", "nonsense", "--frob"], offscreen,
+         2, "^$", "^%s\n\tAvailable styles: .*\ndezuzo: unknown option --frob; %s\n$"
+         % (re.escape(STYLE_LACKING), USAGE)),
         ("an unknown option with one dash", ["--keyboard", "-frob"], offscreen, 2, "^$",
          line("dezuzo: unknown option -frob; " + USAGE)),
         ("a value given to an own option", ["--keyboard=yes"], offscreen, 2, "^$",
@@ -149,8 +158,10 @@ def command_line_cases(version):
 
 def running_starts(fonts_conf, x):
     """(what, arguments, environment, the lines standard error must hold) of starts that open
-    the window."""
+    the window: all of the program's own lines, and those of Qt's that are named."""
     return [
+        ("Qt's warning while it starts", ["-style", "nonsense"], {"QT_QPA_PLATFORM": "offscreen"},
+         [STYLE_LACKING]),
         ("QT_QPA_PLATFORM=offscreen", [], {"QT_QPA_PLATFORM": "offscreen"}, []),
         ("Qt's minimal platform, which has no fonts to ask", [], {"QT_QPA_PLATFORM": "minimal"},
          []),
@@ -297,11 +308,12 @@ class Start(unittest.TestCase):
                 running = program.poll() is None
                 program.terminate()
                 _, err = program.communicate(timeout=10)
-                ours = [text for text in err.splitlines() if text.startswith("dezuzo:")]
-                print("%s: %s after 1.5 s, its own lines %r" % (
-                    what, "running" if running else "ended", ours))
-                self.assertTrue(running and ours == lines,
-                                "%s: expected the program running with its own lines %r; "
+                shown = [text for text in err.splitlines()
+                         if text.startswith("dezuzo:") or text in lines]
+                print("%s: %s after 1.5 s, its lines %r" % (
+                    what, "running" if running else "ended", shown))
+                self.assertTrue(running and shown == lines,
+                                "%s: expected the program running with the lines %r; "
                                 "stderr %r" % (what, lines, err))
 
 
