@@ -2,7 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QLatin1String>
+#include <QLatin1StringView>
 
 #include <algorithm>
 
@@ -10,88 +10,40 @@ namespace dezuzo {
 
 namespace {
 
-// Qt's options that take a value, from QGuiApplication, QApplication and the X11 platform. Qt
-// takes its options out of the arguments itself; this list serves only to say which value is
-// missing at the end of the arguments, where Qt passes over some of these options without a
-// word (-platform, -geometry) and leaves the others as if they were the program's (-display,
-// -style). An option missing here is only passed over or called unknown in that one case.
-constexpr std::string_view kQtOptionsWithValue[] = {
-    "-platform",        "-platformpluginpath",
-    "-platformtheme",   "-plugin",
-    "-qwindowgeometry", "-qwindowicon",
-    "-qwindowtitle",    "-geometry",
-    "-title",           "-icon",
-    "-session",         "-style",
-    "-stylesheet",      "-qmljsdebugger",
-    "-display",         "-name",
-    "-visual",
-};
-
-QLatin1String Written(std::string_view text) {
-  return QLatin1String(text.data(), qsizetype(text.size()));
-}
-
 // An own option's name as QCommandLineOption takes it, without its dashes.
-QString ParserName(const OwnOption& option) { return Written(option.name.substr(2)); }
-
-bool IsOwnOption(const QString& argument) {
-  return std::any_of(
-      std::begin(kOwnOptions), std::end(kOwnOptions),
-      [&argument](const OwnOption& option) { return argument == Written(option.name); });
-}
-
-// The argument that QCommandLineParser did not take as given (it names an option without its
-// dashes, and splits "-frob" into letters): the first option that is none of the program's.
-QString RefusedOption(const QStringList& arguments) {
-  for (const QString& argument : arguments.sliced(1)) {
-    if (argument == QLatin1String("--")) break;
-    if (argument.size() > 1 && argument.startsWith(u'-') && !IsOwnOption(argument)) {
-      return argument;
-    }
-  }
-  return {};
+QString ParserName(const OwnOption& option) {
+  const std::string_view name = option.name.substr(2);
+  return QLatin1StringView(name.data(), qsizetype(name.size()));
 }
 
 }  // namespace
 
-bool Asks(int argc, const char* const argv[], std::string_view name) {
-  return std::find(argv + 1, argv + argc, name) != argv + argc;
+QStringList Arguments(int argc, const char* const argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  return arguments;
 }
 
-const char* QtOptionWithoutValue(int argc, const char* const argv[]) {
-  if (argc < 2) return nullptr;
-  std::string_view last = argv[argc - 1];
-  // Qt takes each of its options with one dash or two.
-  if (last.starts_with("--")) last.remove_prefix(1);
-  const bool takesValue = std::find(std::begin(kQtOptionsWithValue), std::end(kQtOptionsWithValue),
-                                    last) != std::end(kQtOptionsWithValue);
-  return takesValue ? argv[argc - 1] : nullptr;
+CommandLine::CommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  for (const OwnOption& option : kOwnOptions) {
+    parser.addOption(QCommandLineOption(ParserName(option)));
+  }
+  if (!parser.parse(arguments)) {
+    error_ = parser.errorText();
+  } else if (const QStringList strays = parser.positionalArguments(); !strays.isEmpty()) {
+    error_ = QStringLiteral("Unexpected argument '%1'.").arg(strays.first());
+  }
+  // The parser knows what it found also where it refused the rest, as it refuses Qt's options
+  // before Qt starts.
+  for (const OwnOption& option : kOwnOptions) {
+    if (parser.isSet(ParserName(option))) given_.push_back(option.name);
+  }
 }
 
 bool CommandLine::Has(std::string_view name) const {
   return std::find(given_.begin(), given_.end(), name) != given_.end();
-}
-
-CommandLine ParseCommandLine(const QStringList& arguments) {
-  QCommandLineParser parser;
-  for (const OwnOption& option : kOwnOptions) {
-    parser.addOption(QCommandLineOption(ParserName(option)));
-  }
-  CommandLine commandLine;
-  if (!parser.parse(arguments)) {
-    commandLine.error_ = "unknown option " + RefusedOption(arguments).toStdString();
-    return commandLine;
-  }
-  if (const QStringList strays = parser.positionalArguments(); !strays.isEmpty()) {
-    commandLine.error_ = strays.first().isEmpty()
-                             ? std::string("unexpected empty argument")
-                             : "unexpected argument " + strays.first().toStdString();
-    return commandLine;
-  }
-  for (const OwnOption& option : kOwnOptions) {
-    if (parser.isSet(ParserName(option))) commandLine.given_.push_back(option.name);
-  }
-  return commandLine;
 }
 
 std::string UsageLine() {

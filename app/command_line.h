@@ -1,6 +1,7 @@
 #ifndef DEZUZO_APP_COMMAND_LINE_H
 #define DEZUZO_APP_COMMAND_LINE_H
 
+#include <QString>
 #include <QStringList>
 
 #include <string>
@@ -21,31 +22,24 @@ inline constexpr OwnOption kOwnOptions[] = {
     {"--keyboard", "play the cards by keyboard too (on by itself with a screen reader)"},
 };
 
-// Whether one of the arguments is exactly `name`. For --help and --version, which are answered
-// before Qt starts, so that they need no display.
-bool Asks(int argc, const char* const argv[], std::string_view name);
+// The arguments as QCoreApplication::arguments() gives them, for reading them before Qt starts.
+QStringList Arguments(int argc, const char* const argv[]);
 
-// The last argument where it is one of Qt's options that take a value, given without it, or
-// nullptr. Read before Qt starts: Qt passes over some of them without a word.
-const char* QtOptionWithoutValue(int argc, const char* const argv[]);
-
-// What the arguments that Qt leaves (QCoreApplication::arguments()) ask for.
+// What the arguments ask for, read by QCommandLineParser, which takes a word after one dash as
+// one option too (-keyboard). Before Qt starts, Qt's options are unknown ones among them; once
+// QApplication has taken them out (QCoreApplication::arguments()), the rest are the program's.
 class CommandLine {
  public:
+  explicit CommandLine(const QStringList& arguments);
   // Whether the named own option was given.
   bool Has(std::string_view name) const;
-  // What is wrong with the arguments, such as "unknown option --frob", or empty.
-  const std::string& Error() const { return error_; }
+  // What is wrong with the arguments, such as "Unknown option 'frob'.", or empty.
+  const QString& Error() const { return error_; }
 
  private:
-  friend CommandLine ParseCommandLine(const QStringList& arguments);
   std::vector<std::string_view> given_;
-  std::string error_;
+  QString error_;
 };
-
-// Reads the arguments after Qt has taken its own options out of them: whatever is left is the
-// program's, so no list of Qt's options is needed.
-CommandLine ParseCommandLine(const QStringList& arguments);
 
 // "usage: dezuzo [--help] [--version] [Qt options]", without a line end.
 std::string UsageLine();

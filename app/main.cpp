@@ -11,27 +11,22 @@
 
 int main(int argc, char* argv[]) {
   // Answered before Qt starts, so that they need no display.
-  if (dezuzo::Asks(argc, argv, "--help")) {
+  const dezuzo::CommandLine asked(dezuzo::Arguments(argc, argv));
+  if (asked.Has("--help")) {
     std::fputs(dezuzo::HelpText().c_str(), stdout);
     return 0;
   }
-  if (dezuzo::Asks(argc, argv, "--version")) {
+  if (asked.Has("--version")) {
     std::fputs(dezuzo::VersionText().c_str(), stdout);
     return 0;
-  }
-  if (const char* option = dezuzo::QtOptionWithoutValue(argc, argv); option != nullptr) {
-    std::fprintf(stderr, "dezuzo: the value of %s is missing; %s\n", option,
-                 dezuzo::UsageLine().c_str());
-    return 2;
   }
   // Until the window is shown: a platform without a screen fails only there.
   dezuzo::HoldStartMessages();
   QApplication application(argc, argv);
-  // Qt has taken its own options out of the arguments: the rest are the program's.
-  const dezuzo::CommandLine commandLine = dezuzo::ParseCommandLine(QCoreApplication::arguments());
-  if (!commandLine.Error().empty()) {
+  const dezuzo::CommandLine commandLine(QCoreApplication::arguments());
+  if (!commandLine.Error().isEmpty()) {
     dezuzo::ReleaseStartMessages();
-    std::fprintf(stderr, "dezuzo: %s; %s\n", commandLine.Error().c_str(),
+    std::fprintf(stderr, "dezuzo: %s\n%s\n", qPrintable(commandLine.Error()),
                  dezuzo::UsageLine().c_str());
     return 2;
   }

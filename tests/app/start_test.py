@@ -111,45 +111,58 @@ def failing_starts(x, scratch):
     return cases
 
 
-def command_line_cases(version):
-    """The same for the command line. --help, --version and a Qt option that lacks its value
-    are answered with or without a display; whether any other argument is one of Qt's is known
-    once Qt has started, so without a display the start fails first."""
+def refused(error):
+    """Standard error for a refused command line: Qt's words for what is wrong, then the usage."""
+    return line(re.escape("dezuzo: " + error) + "\n" + USAGE)
+
+
+def command_line_cases(version, x):
+    """The same for the command line. --help and --version are answered with or without a
+    display; whether any other argument is one of Qt's is known once Qt has started, so without
+    a display the start fails first. Of its options given last without their value, Qt passes
+    over -platform and -geometry (see running_starts) and leaves the others to the program."""
     help_text = (r"^" + USAGE + r"\n.*octopus.*\n\n(  --[a-z-]+ +\S.*\n)+\n.*-platform.*\n$")
     offscreen = {"QT_QPA_PLATFORM": "offscreen"}
     cases = []
     for where, env in (("without a display", {}), ("with a display", offscreen)):
         cases += [
             ("--help " + where, ["--help"], env, 0, help_text, "^$"),
+            ("-help with one dash " + where, ["-help"], env, 0, help_text, "^$"),
             ("--version " + where, ["--version"], env, 0, "^dezuzo %s\n$" % re.escape(version),
              "^$"),
             ("--version after Qt's options " + where,
              ["-style", "Fusion", "-reverse", "--version"], env, 0,
              "^dezuzo %s\n$" % re.escape(version), "^$"),
         ]
-        for option in ("-platform", "--platform", "-display", "-style", "-name", "-geometry"):
-            cases.append(("Qt's %s without its value %s" % (option, where),
-                          ["--keyboard", option], env, 2, "^$",
-                          line("dezuzo: the value of %s is missing; %s" % (option, USAGE))))
+    for option in ("-platform", "--platform", "-display", "-style", "-name", "-geometry"):
+        cases.append(("Qt's %s without its value without a display" % option,
+                      ["--keyboard", option], {}, 1, "", line(re.escape(NO_DISPLAY))))
+    for option, where, env in (("-display", "X11", x.client()), ("-display", "offscreen", offscreen),
+                               ("-style", "offscreen", offscreen), ("-name", "offscreen", offscreen)):
+        cases.append(("Qt's %s without its value on %s" % (option, where), ["--keyboard", option],
+                      env, 2, "^$", refused("Unknown option '%s'." % option[1:])))
     cases += [
         ("an unknown option with a display", ["--frob"], offscreen, 2, "^$",
-         line("dezuzo: unknown option --frob; " + USAGE)),
+         refused("Unknown option 'frob'.")),
         # Qt's messages while it starts stand before the program's own.
         ("an unknown option after a style Qt lacks", ["-style", "nonsense", "--frob"], offscreen,
-         2, "^$", "^%s\n\tAvailable styles: .*\ndezuzo: unknown option --frob; %s\n$"
-         % (re.escape(STYLE_LACKING), USAGE)),
+         2, "^$", "^%s\n\tAvailable styles: .*\n%s" % (re.escape(STYLE_LACKING),
+                                                      refused("Unknown option 'frob'.")[1:])),
         ("an unknown option with one dash", ["--keyboard", "-frob"], offscreen, 2, "^$",
-         line("dezuzo: unknown option -frob; " + USAGE)),
+         refused("Unknown option 'frob'.")),
+        ("two unknown options", ["--frob", "-x", "--keyboard"], offscreen, 2, "^$",
+         refused("Unknown options: frob, x.")),
         ("a value given to an own option", ["--keyboard=yes"], offscreen, 2, "^$",
-         line("dezuzo: unknown option --keyboard=yes; " + USAGE)),
+         refused("Unexpected value after '--keyboard'.")),
         ("an X11 option on a platform without X11", ["-nograb"], offscreen, 2, "^$",
-         line("dezuzo: unknown option -nograb; " + USAGE)),
+         refused("Unknown option 'nograb'.")),
         ("a stray argument with a display", ["game"], offscreen, 2, "^$",
-         line("dezuzo: unexpected argument game; " + USAGE)),
-        ("an empty argument", [""], offscreen, 2, "^$",
-         line("dezuzo: unexpected empty argument; " + USAGE)),
+         refused("Unexpected argument 'game'.")),
+        ("an option after --, which ends the options", ["--keyboard", "--", "--frob"], offscreen,
+         2, "^$", refused("Unexpected argument '--frob'.")),
+        ("an empty argument", [""], offscreen, 2, "^$", refused("Unexpected argument ''.")),
         ("an empty argument after Qt's options", ["-style", "Fusion", ""], offscreen, 2, "^$",
-         line("dezuzo: unexpected empty argument; " + USAGE)),
+         refused("Unexpected argument ''.")),
         ("an unknown option without a display", ["--frob"], {}, 1, "",
          line(re.escape(NO_DISPLAY))),
     ]
@@ -173,6 +186,12 @@ def running_starts(fonts_conf, x):
         ("Qt's -platform option in place of a display variable",
          ["-platform", "offscreen", "-style", "Fusion"], {}, []),
         ("Qt's options written with two dashes", ["--platform", "offscreen", "--reverse"], {},
+         []),
+        ("Qt's -platform given last without its value", ["--keyboard", "-platform"],
+         {"QT_QPA_PLATFORM": "offscreen"}, []),
+        ("Qt's --platform given last without its value", ["--keyboard", "--platform"],
+         {"QT_QPA_PLATFORM": "offscreen"}, []),
+        ("Qt's -geometry given last without its value", ["--keyboard", "-geometry"], x.client(),
          []),
         ("--keyboard", ["--keyboard"], {"QT_QPA_PLATFORM": "offscreen"}, []),
         ("no Japanese font installed", [], {"QT_QPA_PLATFORM": "offscreen",
@@ -274,7 +293,8 @@ class Start(unittest.TestCase):
 
     def test_ends_with_its_status_and_lines(self):
         for index, (what, arguments, values, status, out, err) in enumerate(
-                failing_starts(self.x, self.scratch) + command_line_cases(self.version)):
+                failing_starts(self.x, self.scratch)
+                + command_line_cases(self.version, self.x)):
             with self.subTest(what):
                 folder = os.path.join(self.scratch, "case-%d" % index)
                 os.mkdir(folder)
