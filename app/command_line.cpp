@@ -10,6 +10,10 @@ namespace dezuzo {
 
 namespace {
 
+// How much of an argument a refusal shows. No own option is that long, so an argument cut there
+// is refused all the same.
+constexpr qsizetype kShown = 40;
+
 // An own option's name as QCommandLineOption takes it, without its dashes.
 QString ParserName(const OwnOption& option) {
   const std::string_view name = option.name.substr(2);
@@ -24,7 +28,13 @@ QStringList Arguments(int argc, const char* const argv[]) {
   return arguments;
 }
 
-CommandLine::CommandLine(const QStringList& arguments) {
+CommandLine::CommandLine(QStringList arguments) {
+  for (QString& argument : arguments) {
+    if (argument.size() <= kShown) continue;
+    // A character beyond the first 65,536 takes two places: it is shown whole or not at all.
+    argument =
+        argument.first(argument.at(kShown - 1).isHighSurrogate() ? kShown - 1 : kShown) + u'…';
+  }
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   for (const OwnOption& option : kOwnOptions) {

@@ -30,10 +30,11 @@ QStringList Arguments(int argc, const char* const argv[]);
 // QApplication has taken them out (QCoreApplication::arguments()), the rest are the program's.
 class CommandLine {
  public:
-  explicit CommandLine(const QStringList& arguments);
+  explicit CommandLine(QStringList arguments);
   // Whether the named own option was given.
   bool Has(std::string_view name) const;
-  // What is wrong with the arguments, such as "Unknown option 'frob'.", or empty.
+  // What is wrong with the arguments, such as "Unknown option 'frob'.", or empty. A long
+  // argument shows there by its first few dozen characters and "…".
   const QString& Error() const { return error_; }
 
  private:

@@ -161,6 +161,14 @@ def command_line_cases(version, x):
         ("an option after --, which ends the options", ["--keyboard", "--", "--frob"], offscreen,
          2, "^$", refused("Unexpected argument '--frob'.")),
         ("an empty argument", [""], offscreen, 2, "^$", refused("Unexpected argument ''.")),
+        # A long argument is shown by its first 40 characters; one of them beyond U+FFFF takes
+        # two of those places, and is shown whole or not at all.
+        ("an unknown option of 100,000 characters", ["--" + "x" * 100000], offscreen, 2, "^$",
+         refused("Unknown option '%s…'." % ("x" * 38))),
+        ("a stray argument of 100,000 characters", ["y" * 100000], offscreen, 2, "^$",
+         refused("Unexpected argument '%s…'." % ("y" * 40))),
+        ("an unknown option of 20,000 octopuses", ["-" + "\U0001F419" * 20000], offscreen, 2,
+         "^$", refused("Unknown option '%s…'." % ("\U0001F419" * 19))),
         ("an empty argument after Qt's options", ["-style", "Fusion", ""], offscreen, 2, "^$",
          refused("Unexpected argument ''.")),
         ("an unknown option without a display", ["--frob"], {}, 1, "",
