@@ -42,8 +42,8 @@ QString WhatToDo(const QString& fatal) {
         .arg(Clause(fatal.sliced(at + kInstalled.size())));
   }
   QString advice = QStringLiteral(
-      "start the game inside a desktop session, or point DISPLAY or WAYLAND_DISPLAY "
-      "at a running one");
+      "start the game inside a desktop session, or point DISPLAY or WAYLAND_DISPLAY at a running "
+      "one");
   if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     advice += QStringLiteral(", or unset QT_QPA_PLATFORM");
   }

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The program's start as a user meets it: its command line, and every way the window
-system can fail to open, each ending with one line on standard error and status 1.
+system can fail to open, each ending with status 1 and one line of the program's on standard
+error, after the X library's own where it writes one.
 
     start_test.py DEZUZO VERSION
 
@@ -111,9 +112,10 @@ def failing_starts(x, scratch):
     return cases
 
 
-def refused(error):
-    """Standard error for a refused command line: Qt's words for what is wrong, then the usage."""
-    return line(re.escape("dezuzo: " + error) + "\n" + USAGE)
+def refused(error, before=""):
+    """Standard error for a refused command line: Qt's words for what is wrong, then the usage;
+    before is a pattern of Qt's lines that stand first."""
+    return "^" + before + re.escape("dezuzo: " + error) + "\n" + USAGE + "\n$"
 
 
 def command_line_cases(version, x):
@@ -137,8 +139,10 @@ def command_line_cases(version, x):
     for option in ("-platform", "--platform", "-display", "-style", "-name", "-geometry"):
         cases.append(("Qt's %s without its value without a display" % option,
                       ["--keyboard", option], {}, 1, "", line(re.escape(NO_DISPLAY))))
-    for option, where, env in (("-display", "X11", x.client()), ("-display", "offscreen", offscreen),
-                               ("-style", "offscreen", offscreen), ("-name", "offscreen", offscreen)):
+    for option, where, env in (("-display", "X11", x.client()),
+                               ("-display", "offscreen", offscreen),
+                               ("-style", "offscreen", offscreen),
+                               ("-name", "offscreen", offscreen)):
         cases.append(("Qt's %s without its value on %s" % (option, where), ["--keyboard", option],
                       env, 2, "^$", refused("Unknown option '%s'." % option[1:])))
     cases += [
@@ -146,8 +150,8 @@ def command_line_cases(version, x):
          refused("Unknown option 'frob'.")),
         # Qt's messages while it starts stand before the program's own.
         ("an unknown option after a style Qt lacks", ["-style", "nonsense", "--frob"], offscreen,
-         2, "^$", "^%s\n\tAvailable styles: .*\n%s" % (re.escape(STYLE_LACKING),
-                                                      refused("Unknown option 'frob'.")[1:])),
+         2, "^$", refused("Unknown option 'frob'.",
+                          before=re.escape(STYLE_LACKING) + "\n\tAvailable styles: .*\n")),
         ("an unknown option with one dash", ["--keyboard", "-frob"], offscreen, 2, "^$",
          refused("Unknown option 'frob'.")),
         ("two unknown options", ["--frob", "-x", "--keyboard"], offscreen, 2, "^$",
@@ -161,6 +165,8 @@ def command_line_cases(version, x):
         ("an option after --, which ends the options", ["--keyboard", "--", "--frob"], offscreen,
          2, "^$", refused("Unexpected argument '--frob'.")),
         ("an empty argument", [""], offscreen, 2, "^$", refused("Unexpected argument ''.")),
+        ("an empty argument after Qt's options", ["-style", "Fusion", ""], offscreen, 2, "^$",
+         refused("Unexpected argument ''.")),
         # A long argument is shown by its first 40 characters; one of them beyond U+FFFF takes
         # two of those places, and is shown whole or not at all.
         ("an unknown option of 100,000 characters", ["--" + "x" * 100000], offscreen, 2, "^$",
@@ -169,8 +175,6 @@ def command_line_cases(version, x):
          refused("Unexpected argument '%s…'." % ("y" * 40))),
         ("an unknown option of 20,000 octopuses", ["-" + "\U0001F419" * 20000], offscreen, 2,
          "^$", refused("Unknown option '%s…'." % ("\U0001F419" * 19))),
-        ("an empty argument after Qt's options", ["-style", "Fusion", ""], offscreen, 2, "^$",
-         refused("Unexpected argument ''.")),
         ("an unknown option without a display", ["--frob"], {}, 1, "",
          line(re.escape(NO_DISPLAY))),
     ]
