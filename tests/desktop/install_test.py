@@ -14,6 +14,7 @@ removes exactly those files, and, without sudo where it is needed, one line
 that says what to run before anything is built.
 """
 
+import json
 import os
 import re
 import shutil
@@ -25,23 +26,58 @@ import tempfile
 import installed_layout
 from installed_layout import ICON_SIZES, LayoutTest, icon_paths, installed_files
 
-# The entry's program as GLib's launcher finds it, with the PATH this runs with: the program it
-# would start (its command line parsed as GLib parses it), or nothing when GLib refuses the
-# entry (gtk-launch's "no such application").
+# Starts the entry and each of its actions as the desktop's menu does, through GLib's launcher
+# with the PATH this runs with, and prints for each (the entry itself as "") the program that
+# runs and its arguments, or null when nothing started (the launcher says nothing then). The
+# program runs offscreen and is ended once seen; GLib hands over the started process, which is
+# not this one's child, only as a pid, so it is watched through /proc.
 LAUNCHER = """
-import shutil
+import json
+import os
+import signal
 import sys
+import time
 import gi
 gi.require_version("Gio", "2.0")
-from gi.repository import Gio, GLib
+from gi.repository import Gio
+
+def program_of(pid):
+    # The launcher's helper, gio-launch-desktop, becomes the program; if it cannot, it ends.
+    deadline = time.monotonic() + 60
+    while True:
+        try:
+            program = os.readlink("/proc/%d/exe" % pid)
+            with open("/proc/%d/cmdline" % pid, "rb") as f:
+                arguments = [a.decode() for a in f.read().split(b"\\0")[1:-1]]
+        except OSError:
+            return None
+        if os.path.basename(program) != "gio-launch-desktop" or time.monotonic() > deadline:
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:  # it ended by itself meanwhile
+                pass
+            return [program, arguments]
+        time.sleep(0.01)
+
 try:
     info = Gio.DesktopAppInfo.new_from_filename(sys.argv[1])
-except TypeError:  # the constructor returned NULL
-    info = None
-if info:
-    print(shutil.which(GLib.shell_parse_argv(info.get_commandline())[1][0]))
+except TypeError:  # the constructor returned NULL: gtk-launch's "no such application"
+    sys.exit()
+context = Gio.AppLaunchContext()
+context.setenv("QT_QPA_PLATFORM", "offscreen")
+started = []
+context.connect("launched", lambda _context, _info, data: started.append(data.unpack()["pid"]))
+for action in [""] + info.list_actions():
+    started.clear()
+    if action:
+        info.launch_action(action, context)
+    else:
+        info.launch([], context)
+    print(json.dumps([action, program_of(started[0]) if started else None]))
 """
 BARE_PATH = "/usr/bin:/bin"
+# The entry itself (named "") and each of its actions, with the arguments it adds.
+LAUNCHES = [("", []), ("keyboard", ["--keyboard"])]
 
 
 def png_size(path):
@@ -65,14 +101,17 @@ def entry_keys(path):
 
 
 def started_by_entry(entry):
-    """The program the entry starts with a bare PATH, and what its --version printed."""
+    """What the entry and each of its actions start with a bare PATH, as (action, program and
+    arguments) pairs, and what the entry's own program printed for --version."""
     env = dict(os.environ, PATH=BARE_PATH)
-    found = subprocess.run([sys.executable, "-c", LAUNCHER, entry], env=env,
-                           capture_output=True, text=True, check=True).stdout.strip()
-    if not found:
-        return None, None
-    run = subprocess.run([found, "--version"], env=env, capture_output=True, text=True)
-    return found, run.stdout.strip() if run.returncode == 0 else None
+    printed = subprocess.run([sys.executable, "-c", LAUNCHER, entry], env=env,
+                             capture_output=True, text=True, check=True).stdout
+    started = [tuple(json.loads(line)) for line in printed.splitlines()]
+    if not started or started[0][1] is None:
+        return started, None
+    run = subprocess.run([started[0][1][0], "--version"], env=env, capture_output=True,
+                         text=True)
+    return started, run.stdout.strip() if run.returncode == 0 else None
 
 
 def sections(program):
@@ -156,10 +195,14 @@ class Install(LayoutTest):
                        "the installed program keeps a library search path")
 
     def expect_entry_starts(self, entry_file, program, version):
-        """The menu starts the installed program without the prefix's bin/ on the PATH."""
+        """The menu starts the installed program, from the entry and from each of its actions,
+        without the prefix's bin/ on the PATH."""
         started, said = started_by_entry(entry_file)
-        self.expect(started == program,
-                    "with PATH=%s the entry starts %r, not %s" % (BARE_PATH, started, program))
+        print("started with PATH=%s: %r" % (BARE_PATH, started))
+        program = os.path.realpath(program)
+        expected = [(action, [program, arguments]) for action, arguments in LAUNCHES]
+        self.expect(started == expected, "with PATH=%s the entry started %r, not %r"
+                    % (BARE_PATH, started, expected))
         self.expect(said == "dezuzo " + version, "the entry's program said %r" % said)
 
     def test_install_script_installs_and_uninstalls(self):
