@@ -5,7 +5,8 @@
 #                                            ~/.local/bin); /usr/local puts it in /usr/local/games
 #   scripts/install.sh --uninstall [PREFIX]  removes what the install under PREFIX installed
 # Installing into a folder that is not yours goes through sudo. Each install's list of files
-# (CMake's install_manifest.txt) is kept in build/installed/PREFIX/.
+# (CMake's install_manifest.txt) is kept in build/installed/PREFIX/. A PREFIX holding ";", "\"
+# or a line break is refused.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$ROOT/scripts/common.sh"
@@ -18,7 +19,17 @@ fi
 case "${1:-}" in
   -*) echo "usage: scripts/install.sh [--uninstall] [PREFIX]" >&2; exit 2 ;;
 esac
-prefix=$(realpath -m "${1:-$HOME/.local}")
+given=${1:-$HOME/.local}
+prefix=$(realpath -m -- "$given")
+# CMake would split such a name: its list of the installed files at a ";" or a line break (the
+# uninstall would not find them again), its folders at a "\".
+case $given$prefix in
+  *';'* | *$'\n'* | *\\*)
+    printf '%s: a prefix holding ";", "\\" or a line break cannot be used: %s\n' "$0" \
+      "CMake would split its names there" >&2
+    exit 2
+    ;;
+esac
 record=$ROOT/build/installed$prefix/install_manifest.txt
 
 # Decided before any build: through sudo unless the prefix (or the folder it will be made in)
@@ -42,9 +53,14 @@ if [ $action = uninstall ]; then
     echo "$0: nothing of this build is installed under $prefix (no ${record#"$ROOT/"})" >&2
     exit 1
   fi
+  # Only what the install put there: a regular file under the prefix, named whole (no "." or
+  # ".." on the way) as CMake lists it.
   count=0
   while IFS= read -r file || [ -n "$file" ]; do
-    [ -n "$file" ] || continue
+    case /$file/ in
+      */./* | */../*) continue ;;
+    esac
+    [[ $file == "${prefix%/}"/* && -f $file && ! -L $file ]] || continue
     "${sudo[@]}" rm -f -- "$file"
     count=$((count + 1))
   done <"$record"

@@ -6,12 +6,14 @@
 Installs the build tree into temporary prefixes and checks the exact list of
 files, the icon sizes, the desktop entry's keys, that the metainfo and the
 entry carry the one application ID, that the program names it too (for
-QGuiApplication::setDesktopFileName), and that the entry starts the installed
-program with a PATH that lacks the prefix's folders, as GLib's launcher (the
-desktop's menu, gtk-launch) finds it. Then runs scripts/install.sh in a copy
-of the source: a stripped program, an entry that starts it, an uninstall that
-removes exactly those files, and, without sudo where it is needed, one line
-that says what to run before anything is built.
+QGuiApplication::setDesktopFileName), and that the entry and each of its
+actions start the installed program with a PATH that lacks the prefix's
+folders, through GLib's launcher (the desktop's menu). Then runs
+scripts/install.sh in a copy of the source, also under a prefix of odd
+characters: a stripped program, an entry that starts it, an uninstall that
+removes exactly those files and nothing beside them; a prefix that CMake
+cannot list refused before anything is built; and, without sudo where it is
+needed, one line that says what to run before anything is built.
 """
 
 import json
@@ -76,6 +78,15 @@ for action in [""] + info.list_actions():
     print(json.dumps([action, program_of(started[0]) if started else None]))
 """
 BARE_PATH = "/usr/bin:/bin"
+# Where scripts/install.sh installs and uninstalls cleanly, in the test's folder: as under
+# ~/.local, and under a name with what the shell or the desktop entry takes specially.
+PREFIXES = ["home/.local", "x/it's \"odd\" $HOME `id` &|<> v2"]
+# Where it refuses to at once: CMake writes its list of the installed files as a list of its own,
+# split at a ";" and at a line break, and takes a "\" between the names of two folders.
+REFUSED_PREFIXES = ["x/notes.txt;v2", "x/it's \"odd\" $HOME `id` &|<>;v2", "x/two\nlines",
+                    "x/notes.txt\n", "x/notes.txt\\v2"]
+REFUSAL = ('scripts/install.sh: a prefix holding ";", "\\" or a line break cannot be used: CMake '
+           "would split its names there\n")
 # The entry itself (named "") and each of its actions, with the arguments it adds.
 LAUNCHES = [("", []), ("keyboard", ["--keyboard"])]
 
@@ -206,50 +217,88 @@ class Install(LayoutTest):
         self.expect(said == "dezuzo " + version, "the entry's program said %r" % said)
 
     def test_install_script_installs_and_uninstalls(self):
-        source, _, app_id, version = self.arguments
+        source = self.arguments[0]
         expect = self.expect
 
         with tempfile.TemporaryDirectory() as folder:
             copy = copy_of_source(source, folder)
-            prefix = os.path.join(folder, "home", ".local")
-            installed = run(copy, ["scripts/install.sh", prefix])
-            expect(installed.returncode == 0, "scripts/install.sh ended with status %d: %s"
-                   % (installed.returncode, installed.stderr[-2000:]))
-            files = files_under(prefix)
-            expect(files == installed_files(app_id), "installed %r" % files)
+            beside = os.path.join(folder, "x")
+            os.makedirs(beside)
+            notes = os.path.join(beside, "notes.txt")
+            with open(notes, "w") as f:
+                f.write("not ours\n")
 
-            # Stripped as the package's program is: no symbols, no debug information, no notes
-            # of the compiler.
-            program = os.path.join(prefix, "bin/dezuzo")
-            kept = [name for name in sections(program)
-                    if name in (".symtab", ".comment", ".note") or name.startswith(".debug")]
-            print("bin/dezuzo: %d bytes" % os.path.getsize(program))
-            expect(kept == [], "the installed program keeps %r" % kept)
-            self.expect_entry_starts(
-                os.path.join(prefix, "share/applications/%s.desktop" % app_id), program,
-                version)
+            for name in REFUSED_PREFIXES:
+                prefix = os.path.join(folder, name)
+                for command in (["scripts/install.sh", prefix],
+                                ["scripts/install.sh", "--uninstall", prefix]):
+                    result = run(copy, command)
+                    print("%r: status %d, %r" % (command[1:], result.returncode,
+                                                 result.stdout + result.stderr))
+                    expect((result.returncode, result.stdout, result.stderr) == (2, "", REFUSAL),
+                           "%r: status %d, %r" % (command[1:], result.returncode,
+                                                  (result.stdout + result.stderr)[-2000:]))
+            expect(os.listdir(beside) == ["notes.txt"], "made beside x/notes.txt: %r"
+                   % os.listdir(beside))
+            expect(not os.path.exists(os.path.join(copy, "build")),
+                   "something was built for a refused prefix")
 
-            # The uninstall removes exactly what the install put there.
-            others = [os.path.join(prefix, name) for name in
-                      ("bin/other-program", "share/applications/other.desktop")]
-            for other in others:
-                with open(other, "w") as f:
-                    f.write("not ours\n")
-            removed = run(copy, ["scripts/install.sh", "--uninstall", prefix])
-            print(removed.stdout, end="")
-            expect(removed.returncode == 0, "--uninstall ended with status %d: %s"
-                   % (removed.returncode, removed.stderr))
-            expect(removed.stdout == "Removed the %d files installed under %s\n"
-                   % (len(files), prefix), "--uninstall said %r" % removed.stdout)
-            left = files_under(prefix)
-            expect(left == sorted(os.path.relpath(o, prefix) for o in others),
-                   "left after --uninstall: %r" % left)
-            expect(not os.path.exists(os.path.join(prefix, "share/doc/dezuzo")),
-                   "share/doc/dezuzo is left")
-            again = run(copy, ["scripts/install.sh", "--uninstall", prefix])
-            expect(again.returncode == 1 and again.stdout == ""
-                   and again.stderr.count("\n") == 1,
-                   "a second --uninstall: status %d, %r" % (again.returncode, again.stderr))
+            for name in PREFIXES:
+                self.expect_script_installs_and_uninstalls(copy, os.path.join(folder, name),
+                                                           notes)
+            for survivor in (notes, os.path.join(copy, "README.md")):
+                expect(os.path.isfile(survivor), "%s was removed" % survivor)
+
+    def expect_script_installs_and_uninstalls(self, copy, prefix, notes):
+        _, _, app_id, version = self.arguments
+        expect = self.expect
+        print("prefix: %r" % prefix)
+        installed = run(copy, ["scripts/install.sh", prefix])
+        expect(installed.returncode == 0, "scripts/install.sh ended with status %d: %s"
+               % (installed.returncode, installed.stderr[-2000:]))
+        files = files_under(prefix)
+        expect(files == installed_files(app_id), "installed %r" % files)
+
+        # Stripped as the package's program is: no symbols, no debug information, no notes of
+        # the compiler.
+        program = os.path.join(prefix, "bin/dezuzo")
+        kept = [name for name in sections(program)
+                if name in (".symtab", ".comment", ".note") or name.startswith(".debug")]
+        print("bin/dezuzo: %d bytes" % os.path.getsize(program))
+        expect(kept == [], "the installed program keeps %r" % kept)
+        self.expect_entry_starts(
+            os.path.join(prefix, "share/applications/%s.desktop" % app_id), program, version)
+
+        # The uninstall removes exactly what the install put there, even when its list names
+        # more, as a list split at a ";" did: a file beside the prefix, the same through "..", a
+        # file where the command runs, a folder of the prefix.
+        others = [os.path.join(prefix, name) for name in
+                  ("bin/other-program", "share/applications/other.desktop")]
+        for other in others:
+            with open(other, "w") as f:
+                f.write("not ours\n")
+        record = os.path.join(copy, "build/installed" + os.path.realpath(prefix),
+                              "install_manifest.txt")
+        with open(record) as f:
+            listed = f.read().rstrip("\n").split("\n")
+        with open(record, "w") as f:
+            f.write("\n".join(listed + [
+                notes, os.path.join(prefix, os.path.relpath(notes, prefix)), "README.md",
+                os.path.join(prefix, "share/doc/dezuzo")]) + "\n")
+        removed = run(copy, ["scripts/install.sh", "--uninstall", prefix])
+        print(removed.stdout, end="")
+        expect((removed.returncode, removed.stdout, removed.stderr)
+               == (0, "Removed the %d files installed under %s\n" % (len(files), prefix), ""),
+               "--uninstall: status %d, %r" % (removed.returncode,
+                                               removed.stdout + removed.stderr))
+        left = files_under(prefix)
+        expect(left == sorted(os.path.relpath(o, prefix) for o in others),
+               "left after --uninstall: %r" % left)
+        expect(not os.path.exists(os.path.join(prefix, "share/doc/dezuzo")),
+               "share/doc/dezuzo is left")
+        again = run(copy, ["scripts/install.sh", "--uninstall", prefix])
+        expect(again.returncode == 1 and again.stdout == "" and again.stderr.count("\n") == 1,
+               "a second --uninstall: status %d, %r" % (again.returncode, again.stderr))
 
     def test_without_sudo_says_what_to_run_before_building(self):
         source = self.arguments[0]
@@ -259,23 +308,25 @@ class Install(LayoutTest):
             os.chmod(folder, 0o755)
             copy = copy_of_source(source, folder)
             path = path_without_sudo(folder)
+            # (command, status, what it says); a refused prefix is refused before sudo is asked.
             cases = [
-                (["scripts/install.sh", "/usr/local"],
+                (["scripts/install.sh", "/usr/local"], 1,
                  "scripts/install.sh: /usr/local is not writable and sudo is not installed; as "
                  "root, run: scripts/install.sh /usr/local\n"),
-                (["scripts/install.sh", "--uninstall", "/usr/local"],
+                (["scripts/install.sh", "--uninstall", "/usr/local"], 1,
                  "scripts/install.sh: /usr/local is not writable and sudo is not installed; as "
                  "root, run: scripts/install.sh --uninstall /usr/local\n"),
+                (["scripts/install.sh", "/usr/local/notes;v2"], 2, REFUSAL),
                 (["bash", "-c", 'source scripts/common.sh && need_packages "$1"',
-                  "scripts/play.sh", "dezuzo-absent-package"],
+                  "scripts/play.sh", "dezuzo-absent-package"], 1,
                  "scripts/play.sh: needs dezuzo-absent-package, and sudo is not installed; as "
                  "root, run: apt-get install dezuzo-absent-package\n"),
             ]
-            for command, line in cases:
+            for command, status, line in cases:
                 result = run(copy, command, path=path, as_user=True)
                 print("%s: status %d, %r" % (" ".join(command), result.returncode,
                                             result.stdout + result.stderr))
-                expect((result.returncode, result.stdout, result.stderr) == (1, "", line),
+                expect((result.returncode, result.stdout, result.stderr) == (status, "", line),
                        "%s: status %d, %r" % (" ".join(command), result.returncode,
                                              (result.stdout + result.stderr)[-2000:]))
             expect(not os.path.exists(os.path.join(copy, "build")), "something was built")
