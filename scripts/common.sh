@@ -51,12 +51,15 @@ apt_update() {
   echo "$output"
 }
 
-# Installs whichever of the named Debian packages are missing, through sudo unless already root
-# (without sudo it says in one line what to run as root). apt's output is kept back and shown
-# only when the install fails.
+# Installs whichever of the named Debian packages are missing, each once (the lists above
+# share some), through sudo unless already root (without sudo it says in one line what to run
+# as root). apt's output is kept back and shown only when the install fails.
 need_packages() {
   local missing=() package
+  local -A named=()
   for package in "$@"; do
+    [ -z "${named[$package]:-}" ] || continue
+    named[$package]=1
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
       missing+=("$package")
   done

@@ -317,10 +317,14 @@ class Install(LayoutTest):
                  "scripts/install.sh: /usr/local is not writable and sudo is not installed; as "
                  "root, run: scripts/install.sh --uninstall /usr/local\n"),
                 (["scripts/install.sh", "/usr/local/notes;v2"], 2, REFUSAL),
-                (["bash", "-c", 'source scripts/common.sh && need_packages "$1"',
-                  "scripts/play.sh", "dezuzo-absent-package"], 1,
-                 "scripts/play.sh: needs dezuzo-absent-package, and sudo is not installed; as "
-                 "root, run: apt-get install dezuzo-absent-package\n"),
+                # Each package named once, in the order first given, as by scripts/test.sh,
+                # whose lists share some.
+                (["bash", "-c", 'source scripts/common.sh && need_packages "$@"',
+                  "scripts/play.sh", "dezuzo-absent-package", "python3", "dezuzo-absent-other",
+                  "dezuzo-absent-package", "python3", "dezuzo-absent-other"], 1,
+                 "scripts/play.sh: needs dezuzo-absent-package dezuzo-absent-other, and sudo is "
+                 "not installed; as root, run: apt-get install dezuzo-absent-package "
+                 "dezuzo-absent-other\n"),
             ]
             for command, status, line in cases:
                 result = run(copy, command, path=path, as_user=True)
