@@ -6,8 +6,9 @@
 Configures the project into temporary folders, each time with some helpers
 hidden: Python modules behind a python3 whose path shadows them, GoogleTest
 through CMAKE_DISABLE_FIND_PACKAGE_GTest. Each configure must succeed, print exactly the expected "Left out"
-lines, each naming a Debian package, and register the other tests. A configure
-with the same arguments and nothing hidden gives what this machine lacks anyway.
+lines, each naming a Debian package, say nothing of a package that the project
+does not look for itself, and register the other tests. A configure with the
+same arguments and nothing hidden gives what this machine lacks anyway.
 """
 
 import os
@@ -26,6 +27,10 @@ GLIB = ("-- Left out the tests through GLib (desktop.entry_actions, desktop.inst
 GTEST = "-- Left out the C++ tests (dezuzo_game_tests, dezuzo_ui_tests): they need libgtest-dev"
 PILLOW = "-- Left out the picture checks (pictures): they need python3-pil"
 XCFFIB = "-- Left out the benchmark's tests (bench.*): they need python3-xcffib"
+
+# The packages the project itself looks for (without QUIET); what it leaves out without them
+# each configure says in its own lines.
+OWN_FINDS = ("GTest", "Python3")
 
 # (what is missing, configure arguments, arguments that hide, Python modules hidden, lines
 #  expected, tests registered, tests absent); a test name ending in "." stands for a group.
@@ -58,19 +63,22 @@ def python_without(modules, folder):
 
 
 def configure(folder, arguments):
-    """Configures into the folder; gives its "Left out" lines and the tests it registered."""
+    """Configures into the folder; gives its "Left out" lines, the tests it registered and the
+    lines that say it did not find a package that is none of the project's own finds."""
     result = subprocess.run([CMAKE, "-S", SOURCE, "-B", folder] + arguments,
                             capture_output=True, text=True)
     print("cmake %s: status %d" % (" ".join(arguments), result.returncode))
     print(result.stdout + result.stderr, end="")
     if result.returncode != 0 or "Traceback" in result.stdout + result.stderr:
-        return None, None
+        return None, None, None
     lines = [line for line in result.stdout.splitlines() if line.startswith("-- Left out")]
     listed = subprocess.run(["ctest", "--test-dir", folder, "-N"], check=True,
                             capture_output=True, text=True).stdout
     names = [line.split(": ", 1)[1].strip() for line in listed.splitlines()
              if line.lstrip().startswith("Test") and ": " in line]
-    return lines, names
+    unused = [line for line in result.stdout.splitlines()
+              if line.startswith("-- Could NOT find ") and line.split()[4] not in OWN_FINDS]
+    return lines, names, unused
 
 
 def has(names, name):
@@ -81,12 +89,14 @@ class Configure(unittest.TestCase):
     def test_leaves_out_what_it_cannot_run(self):
         for missing, arguments, hiding, hidden, lines, registered, absent in CASES:
             with self.subTest(missing), tempfile.TemporaryDirectory() as folder:
-                lacking, everything = configure(os.path.join(folder, "as-is"), arguments)
+                lacking, everything, unused = configure(os.path.join(folder, "as-is"), arguments)
                 self.assertIsNotNone(lacking, "the configure with nothing hidden failed")
+                self.assertEqual(unused, [], "the configure speaks of packages it does not use")
                 python = python_without(hidden, folder)
-                seen, names = configure(os.path.join(folder, "build"), arguments + hiding
-                                        + ["-DPython3_EXECUTABLE=" + python])
+                seen, names, unused = configure(os.path.join(folder, "build"), arguments
+                                                + hiding + ["-DPython3_EXECUTABLE=" + python])
                 self.assertIsNotNone(seen, "the configure without %s failed" % missing)
+                self.assertEqual(unused, [], "the configure speaks of packages it does not use")
                 self.assertEqual(sorted(seen), sorted(set(lacking) | set(lines)))
                 for name in registered:
                     if has(everything, name):
