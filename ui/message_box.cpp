@@ -35,7 +35,9 @@ QLabel* TextLabel(const QMessageBox& box) {
 
 // QMessageBox lays its contents out in a grid: an indent where an icon would go, the text
 // beside it, the buttons in the last row set to the right. The rules' boxes have no icon, so
-// text and button stand centred across the whole box, one above the other.
+// text and button stand centred across the whole box, one above the other. Qt's grid as it
+// comes, only widened, would keep the text 21 px in from the left and, as the indent spans an
+// empty second row, set the button 6 px lower.
 void CentreContents(QMessageBox& box, QLabel& text, QDialogButtonBox& buttons) {
   auto* grid = qobject_cast<QGridLayout*>(box.layout());
   if (grid == nullptr) return;
