@@ -15,6 +15,7 @@
 #include "ui/accessibility.h"
 #include "ui/close_only_title_bar.h"
 #include "ui/close_only_window.h"
+#include "ui/fixed_label.h"
 #include "ui/japanese_font.h"
 #include "ui/line_break_label.h"
 #include "ui/pictures.h"
@@ -36,14 +37,6 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
 QRect AvailableScreen() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen != nullptr ? screen->availableGeometry() : QRect();
-}
-
-void SetUpLabel(QLabel* label, const char* name, const QRect& place) {
-  label->setObjectName(QLatin1String(name));
-  label->setGeometry(place);
-  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  label->setWordWrap(false);
-  label->setAutoFillBackground(true);
 }
 
 }  // namespace
@@ -68,9 +61,9 @@ FrmVer::FrmVer(QWidget* parent)
   if (!frame.isNull()) new CloseOnlyTitleBar(*this);
 
   const QPoint client(frame.left(), frame.top());
-  SetUpLabel(lblTitle_, "lblTitle", kTitleRect.translated(client));
+  SetUpFixedLabel(*lblTitle_, "lblTitle", kTitleRect.translated(client), Qt::AlignHCenter);
   lblTitle_->setFont(JapaneseFont(14.25, true, true));
-  SetUpLabel(lblMessage_, "lblMessage", kMessageRect.translated(client));
+  SetUpFixedLabel(*lblMessage_, "lblMessage", kMessageRect.translated(client), Qt::AlignHCenter);
 
   // Escape closes the dialog, as it closes dialogs everywhere.
   auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);

@@ -17,6 +17,7 @@
 
 #include "ui/about_dialog.h"
 #include "ui/accessibility.h"
+#include "ui/fixed_label.h"
 #include "ui/input_font.h"
 #include "ui/japanese_font.h"
 #include "ui/keyboard_play.h"
@@ -69,19 +70,6 @@ auto UnlessBoxOpen(Handler handler) {
   return [handler] {
     if (QApplication::activeModalWidget() == nullptr) handler();
   };
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& place, const QFont& font,
-                  Qt::Alignment alignment, const QString& text) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QLatin1String(name));
-  label->setGeometry(place);
-  label->setFont(font);
-  label->setAlignment(alignment | Qt::AlignTop);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(false);
-  label->setAutoFillBackground(true);
-  return label;
 }
 
 }  // namespace
@@ -144,12 +132,14 @@ void Form1::BuildStatusArea(QWidget* client) {
   frame1->setStyle(new UnshadedFrameStyle(frame1));
   frame1->setGeometry(kFrame1Rect);
 
-  label2_ = MakeLabel(frame1, "Label2", kLabel2Rect, JapaneseFont(15.75, true), Qt::AlignLeft,
-                      QStringLiteral("先手"));
+  label2_ = new QLabel(QStringLiteral("先手"), frame1);
+  SetUpFixedLabel(*label2_, "Label2", kLabel2Rect, Qt::AlignLeft);
+  label2_->setFont(JapaneseFont(15.75, true));
   label2_->setAccessibleName(TurnLabelName(label2_->text()));
   label2_->setAccessibleDescription(QStringLiteral("いまカードをめくる人"));
-  QLabel* label1 = MakeLabel(frame1, "Label1", kLabel1Rect, JapaneseFont(14.25, true),
-                             Qt::AlignHCenter, kCountCaption);
+  auto* label1 = new QLabel(kCountCaption, frame1);
+  SetUpFixedLabel(*label1, "Label1", kLabel1Rect, Qt::AlignHCenter);
+  label1->setFont(JapaneseFont(14.25, true));
 
   // Created after the frame, so they are drawn over it although it is not their parent.
   text1_ = new QLineEdit(client);
