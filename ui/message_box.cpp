@@ -25,6 +25,14 @@ constexpr int kTitleBarSideRoom = 80;
 constexpr Qt::WindowFlags kBoxFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
+// The least width of a message box whose title bar shows this title.
+int MessageBoxMinimumWidth(const QWidget& box, const QString& title) {
+  QFont font = box.font();
+  font.setPixelSize(kTitlePixelSize);
+  font.setBold(true);
+  return QFontMetrics(font).horizontalAdvance(title) + 2 * kTitleBarSideRoom;
+}
+
 // The label that shows the box's text.
 QLabel* TextLabel(const QMessageBox& box) {
   for (QLabel* label : box.findChildren<QLabel*>()) {
@@ -59,13 +67,6 @@ void CentreContents(QMessageBox& box, QLabel& text, QDialogButtonBox& buttons) {
 }
 
 }  // namespace
-
-int MessageBoxMinimumWidth(const QWidget& box, const QString& title) {
-  QFont font = box.font();
-  font.setPixelSize(kTitlePixelSize);
-  font.setBold(true);
-  return QFontMetrics(font).horizontalAdvance(title) + 2 * kTitleBarSideRoom;
-}
 
 void RunMessageBox(QWidget& owner, const QString& text) {
   QMessageBox box(&owner);

@@ -13,9 +13,6 @@ namespace dezuzo {
 // buttons, as a system message box widens to its caption.
 void RunMessageBox(QWidget& owner, const QString& text);
 
-// The least width of a message box whose title bar shows this title.
-int MessageBoxMinimumWidth(const QWidget& box, const QString& title);
-
 }  // namespace dezuzo
 
 #endif  // DEZUZO_UI_MESSAGE_BOX_H

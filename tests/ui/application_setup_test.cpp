@@ -15,7 +15,7 @@ namespace {
 // every window made afterwards, the message boxes included, which the game window leaves as
 // it is.
 TEST(ApplicationSetup, NamesTheProgramAndGivesEveryWindowTheWindowFont) {
-  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral(DEZUZO_APP_ID));
+  EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("io.github.dezuzo.DEZuzo"));
   const QFont windowFont = JapaneseFont(9);
   EXPECT_EQ(QApplication::font(), windowFont);
   QMessageBox box;

@@ -39,11 +39,11 @@ TEST(CloseOnlyTitleBar, ShowsIconTitleAndOnlyACloseButton) {
   const QList<QAbstractButton*> buttons = bar->findChildren<QAbstractButton*>();
   ASSERT_EQ(buttons.size(), 1) << "no minimise or maximise button";
   EXPECT_EQ(buttons.front(), bar->closeButton());
-  EXPECT_EQ(bar->closeButton()->geometry(), QRect(238 - 8 - 18, 6, 18, 18));
+  EXPECT_EQ(bar->closeButton()->geometry(), QRect(212, 6, 18, 18));
   EXPECT_EQ(bar->closeButton()->focusPolicy(), Qt::NoFocus);
 
-  // Ink: the icon from 8 px, the title after it, the cross at the right; the title ends
-  // well before the cross, so it was not cut short.
+  // Ink: the icon in columns 8 to 29, the title after it, the cross at the right; the title
+  // ends well before the cross, so it was not cut short.
   const QImage shown = bar->grab().toImage();
   const QRgb background = shown.pixel(0, 0);
   QList<int> columns;
@@ -56,12 +56,11 @@ TEST(CloseOnlyTitleBar, ShowsIconTitleAndOnlyACloseButton) {
     }
   }
   ASSERT_FALSE(columns.isEmpty());
-  EXPECT_TRUE(columns.front() >= 8 && columns.front() < 8 + 22)
-      << "the icon at " << columns.front();
+  EXPECT_TRUE(columns.front() >= 8 && columns.front() <= 29) << "the icon at " << columns.front();
   const QList<int> title = [&] {
     QList<int> inside;
     for (int x : columns) {
-      if (x >= 8 + 22 && x < bar->closeButton()->x()) inside.append(x);
+      if (x >= 30 && x < 212) inside.append(x);
     }
     return inside;
   }();
