@@ -104,7 +104,7 @@ QList<SeenMessage> MessageBoxWatcher::TakeSeen() {
 
 bool MessageBoxWatcher::eventFilter(QObject* watched, QEvent* event) {
   auto* box = qobject_cast<QMessageBox*>(watched);
-  if (box != nullptr && event->type() == QEvent::Show) {
+  if (box != nullptr && box != meeting_ && event->type() == QEvent::Show) {
     // The box's own event loop runs this once the box is shown and laid out.
     QTimer::singleShot(0, box, [this, box] { Meet(*box); });
   }
@@ -112,11 +112,13 @@ bool MessageBoxWatcher::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MessageBoxWatcher::Meet(QMessageBox& box) {
+  meeting_ = &box;
   ExpectTheRulesConvention(box, form_);
   const SeenMessage message{box.text(), ReadBoard(form_)};
   seen_.append(message);
   if (onEachBox_) onEachBox_(message);
   ClickOk(box);
+  meeting_ = nullptr;
 }
 
 }  // namespace dezuzo::test

@@ -39,7 +39,8 @@ class MessageBoxWatcher : public QObject {
   // The boxes seen since the last call, in order.
   QList<SeenMessage> TakeSeen();
 
-  // Called for every box as it opens, before it is dismissed.
+  // Called for every box as it opens, before it is dismissed. A box that the callback hides
+  // and shows again is not met again.
   void OnEachBox(std::function<void(const SeenMessage&)> callback) { onEachBox_ = callback; }
 
  protected:
@@ -51,6 +52,7 @@ class MessageBoxWatcher : public QObject {
   const QWidget& form_;
   QList<SeenMessage> seen_;
   std::function<void(const SeenMessage&)> onEachBox_;
+  const QMessageBox* meeting_ = nullptr;
 };
 
 }  // namespace dezuzo::test
