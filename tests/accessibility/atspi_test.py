@@ -42,6 +42,7 @@ except (ImportError, ValueError) as missing:  # --list needs none of it
 
 from desktop_session import Desktop  # noqa: E402
 from desktop_session import wait_until as wait_long  # noqa: E402
+from listed_tests import print_names, run_named  # noqa: E402
 
 PRESS_LIMIT = 0.3  # seconds a press may take to return
 if Atspi is not None:
@@ -429,7 +430,7 @@ def scenario_arguments(names, usage):
     (None, status) once --list has printed every name or a wrong line the usage."""
     arguments = sys.argv[1:]
     if arguments == ["--list"]:
-        print(";".join(names))
+        print_names(names)
         return None, 0
     if not arguments or any(name not in names for name in arguments[1:]):
         print(usage, file=sys.stderr)
@@ -450,11 +451,9 @@ def main():
         # screen readers left on this machine does not reach it.
         return in_own_session(arguments, GSETTINGS_BACKEND="memory")
     Games.binary = os.path.abspath(arguments[0])
-    tests = unittest.TestSuite(Games("test_" + name) for name in arguments[1:] or list(GAMES))
     with Desktop() as desktop:
         Games.desktop = desktop
-        result = unittest.TextTestRunner(stream=sys.stdout, verbosity=2).run(tests)
-    return 0 if result.wasSuccessful() else 1
+        return run_named(Games, arguments[1:], list(GAMES))
 
 
 if __name__ == "__main__":

@@ -26,6 +26,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
 
 from atspi_test import SESSION_MARK, in_own_session, scenario_arguments  # noqa: E402
 from desktop_session import Desktop, wait_until  # noqa: E402
+from listed_tests import run_named  # noqa: E402
 
 # Orca imports this module by the name given in its settings, from its own settings folder.
 RECORDING_SERVER = '''\
@@ -369,9 +370,7 @@ def main():
         # every run meets Orca for the first time, whatever an earlier one left.
         return in_own_session(arguments, __file__, GSETTINGS_BACKEND="memory")
     Speech.binary = os.path.abspath(arguments[0])
-    tests = unittest.TestSuite(Speech("test_" + name) for name in arguments[1:] or SCENARIOS)
-    result = unittest.TextTestRunner(stream=sys.stdout, verbosity=2).run(tests)
-    return 0 if result.wasSuccessful() else 1
+    return run_named(Speech, arguments[1:], SCENARIOS)
 
 
 if __name__ == "__main__":

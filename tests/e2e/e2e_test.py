@@ -29,6 +29,7 @@ from desktop_session import Desktop
 from keyboard_scenarios import (focus_keeps_off_the_losing_card, focus_without_keyboard_play,
                                 held_keys_act_once, keyboard_about_dialog,
                                 keyboard_computer_game, keyboard_two_players, menu_bar_by_keys)
+from listed_tests import print_names, run_named
 from play_scenarios import (closing_ends_the_program, computer_opens,
                             losing_card_ends_the_program, start_position,
                             three_flips_pass_the_turn)
@@ -100,7 +101,7 @@ def main():
     parser.add_argument("--list", action="store_true", help="print the scenarios' names")
     args = parser.parse_intermixed_args()
     if args.list:
-        print(";".join(SCENARIOS))
+        print_names(SCENARIOS)
         return 0
     if not args.binary:
         parser.error("the dezuzo binary to test is needed")
@@ -110,10 +111,7 @@ def main():
 
     Scenarios.binary, Scenarios.shots = os.path.abspath(args.binary), args.shots
     print("testing %s" % Scenarios.binary, flush=True)
-    tests = unittest.TestSuite(Scenarios("test_" + name)
-                               for name in args.scenarios or list(SCENARIOS))
-    result = unittest.TextTestRunner(stream=sys.stdout, verbosity=2).run(tests)
-    return 0 if result.wasSuccessful() else 1
+    return run_named(Scenarios, args.scenarios, list(SCENARIOS))
 
 
 if __name__ == "__main__":
