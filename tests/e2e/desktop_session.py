@@ -1,12 +1,13 @@
 """A private X desktop, and a person's hands and eyes on it.
 
-Starts Xvfb on a display number that the server picks itself (so any number
-of sessions can run side by side) with openbox as the window manager, set
-up by openbox-rc.xml beside this file. One X connection of python-xlib
-(Debian's python3-xlib, so run by /usr/bin/python3) is both hands and eyes:
-mouse and keyboard through the XTEST extension, as a person's (a key held
-down repeats by the server's own auto-repeat, at a fixed delay and rate), and
-screenshots, window lists and window properties read from the server.
+Starts an X server of its own (xvfb_server.py: Xvfb on a display number that
+the server picks itself, so any number of sessions run side by side) with
+openbox as the window manager, set up by openbox-rc.xml beside this file.
+One X connection of python-xlib (Debian's python3-xlib, so run by
+/usr/bin/python3) is both hands and eyes: mouse and keyboard through the
+XTEST extension, as a person's (a key held down repeats by the server's own
+auto-repeat, at a fixed delay and rate), and screenshots, window lists and
+window properties read from the server.
 ImageMagick's convert reads and writes picture files. Needs the Debian
 packages xvfb, openbox, python3-xlib and imagemagick.
 """
@@ -22,6 +23,8 @@ import time
 from Xlib import X, XK, Xatom, Xutil, display as xdisplay, error as xerror
 from Xlib.ext import xtest
 from Xlib.protocol import event as protocol_event
+
+from xvfb_server import Xvfb
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OPENBOX_CONFIG = os.path.join(HERE, "openbox-rc.xml")
@@ -215,21 +218,10 @@ class Desktop:
         return False
 
     def _start_server(self):
-        read_end, write_end = os.pipe()
-        server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % self.size,
-             "-nolisten", "tcp", "-noreset",
-             "-ardelay", str(REPEAT_DELAY), "-arinterval", str(REPEAT_INTERVAL)],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL,
-            stderr=open(os.path.join(self.folder, "xvfb.log"), "wb"))
-        self.processes.append(server)
-        os.close(write_end)
-        # The server writes its display number once it accepts connections.
-        with os.fdopen(read_end, "rb") as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start: " + self._log("xvfb.log"))
-        self.display = ":" + number.decode()
+        server = Xvfb(self.size, ("-ardelay", str(REPEAT_DELAY), "-arinterval",
+                                  str(REPEAT_INTERVAL)), os.path.join(self.folder, "xvfb.log"))
+        self.processes.append(server.process)
+        self.display = server.display
 
     def _connect(self):
         self.x = xdisplay.Display(self.display)
