@@ -26,6 +26,10 @@ import xcffib
 import xcffib.damage
 import xcffib.xproto  # the core requests
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                                "tests", "e2e"))
+from xvfb_server import Xvfb  # noqa: E402
+
 WARM_UP_RUNS = 2  # per program, not counted: they fill the caches
 START_UP_GOAL = 1.10
 MEMORY_GOAL = 1.05  # on private dirty memory, the pages the program alone holds and must keep
@@ -245,13 +249,11 @@ def run_all(options, scratch, log):
         for platform in options.platforms:
             env, screen = dict(base, QT_QPA_PLATFORM=platform), None
             if platform == "xcb":
-                # Without -noreset the server resets whenever its last client leaves, and the
-                # next program waits for that; the screen watch's connection stays besides.
-                xvfb, number = start_server(
-                    lambda fd: ["Xvfb", "-displayfd", str(fd), "-noreset", "-nolisten", "tcp",
-                                "-screen", "0", "1280x1024x24"], scratch)
-                servers.append(xvfb)
-                env["DISPLAY"] = ":" + number
+                # The server does not reset when its last client leaves, which would keep the
+                # next program waiting; the screen watch's connection stays besides.
+                xvfb = Xvfb((1280, 1024), log=os.path.join(scratch, "xvfb.log"))
+                servers.append(xvfb.process)
+                env["DISPLAY"] = xvfb.display
                 screen = ScreenWatch(env["DISPLAY"])
             for name in options.locales:
                 measure(options, platform, name, dict(env, LANG=name, LC_ALL=name), screen, log)

@@ -24,6 +24,9 @@ import tempfile
 import time
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "e2e"))
+from xvfb_server import Xvfb  # noqa: E402
+
 DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
                      "QT_QPA_PLATFORM_PLUGIN_PATH", "QT_PLUGIN_PATH", "XAUTHORITY")
 NO_JAPANESE_FONT = ("dezuzo: no Japanese font is installed, so the texts show as boxes; "
@@ -233,27 +236,15 @@ class XServer:
         xauthority(self.cookie, os.urandom(16))
         xauthority(self.wrong_cookie, os.urandom(16))
         xauthority(self.no_cookie, b"")
-        read_end, write_end = os.pipe()
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-auth", self.cookie, "-screen", "0",
-             "640x480x24", "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        # The server writes its display number once it accepts connections.
-        with os.fdopen(read_end, "rb") as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            self.server.kill()
-            raise RuntimeError("Xvfb did not start")
-        self.display = ":" + number.decode()
+        self.server = Xvfb((640, 480), ("-auth", self.cookie), os.path.join(folder, "xvfb.log"))
+        self.display = self.server.display
 
     def client(self):
         """The variables of a client that the server lets in."""
         return {"DISPLAY": self.display, "XAUTHORITY": self.cookie}
 
     def stop(self):
-        self.server.terminate()
-        self.server.wait(timeout=10)
+        self.server.stop()
 
 
 def environment(runtime, values):
