@@ -21,7 +21,7 @@ class FrmVer : public QWidget {
   explicit FrmVer(QWidget* parent = nullptr);
 
   // Shows the dialog as it was loaded, in front and active, also out of a minimised state;
-  // a window manager's minimise, maximise or roll-up of it is undone at once.
+  // a window manager's minimise, maximise or full screen of it is undone at once.
   void BringBack();
 
  protected:

@@ -13,8 +13,9 @@ namespace dezuzo {
 void AllowOnlyClosing(QWidget* window);
 
 // Keeps a top-level window shown as it was loaded for as long as it lives: a window manager's
-// minimise, maximise or full screen is undone at once, and so is a roll-up (shade) on X11, of
-// which Qt knows nothing. Window managers that ignore the hints above still offer them.
+// minimise, maximise or full screen is undone at once. Window managers that ignore the hints
+// above still offer them. A roll-up (shade) is left to the player to undo: the rolled-up
+// window keeps its title bar on the screen.
 void KeepShown(QWidget& window);
 
 // Shows the window as it was loaded, in front and active, also out of a minimised state.

@@ -219,16 +219,46 @@ def _shown(desktop, window, size):
             and "_NET_WM_STATE_HIDDEN" not in states and "_NET_WM_STATE_SHADED" not in states)
 
 
-# What a person or a pager can do to a window: (what, the request to the window manager).
+# What a person or a pager can do to a window to hide it: (what, the request to the window
+# manager).
 HIDING_REQUESTS = (
     ("its minimise button", lambda desktop, window: desktop.click(
         desktop.frame(window).right - 38, desktop.frame(window).y + 9)),
     ("a minimise request", lambda desktop, window: desktop.iconify(window)),
     ("a request to hide it", lambda desktop, window: desktop.change_state(
         window, "_NET_WM_STATE_HIDDEN")),
-    ("a request to roll it up", lambda desktop, window: desktop.change_state(
-        window, "_NET_WM_STATE_SHADED")),
 )
+
+
+def expect_rolled_up_then_unrolled(check, desktop, window, size, what, label):
+    """Rolls the window up as a pager would: it stays rolled up, its title bar on the screen as
+    before and its inside out of sight, until it is unrolled; then it shows again as before,
+    active."""
+    desktop.park_mouse()
+    shot = desktop.screenshot()
+    title, frame = title_ink(desktop, window, shot), desktop.frame(window)
+    inside = shot.crop(desktop.geometry(window))
+    desktop.change_state(window, "_NET_WM_STATE_SHADED")
+    wait_until(lambda: "_NET_WM_STATE_SHADED" in desktop.atoms(window, "_NET_WM_STATE"), 5,
+               "the window manager to roll up " + what)
+    time.sleep(0.5)
+    shot = desktop.screenshot()
+    check.expect("_NET_WM_STATE_SHADED" in desktop.atoms(window, "_NET_WM_STATE"),
+                 "%s unrolled by itself" % what)
+    check.expect(frame.y >= 0 and desktop.frame(window) == frame, "%s's frame moved from %r to %r"
+                 % (what, frame, desktop.frame(window)))
+    check.expect(title_ink(desktop, window, shot) == title,
+                 "the title bar of the rolled-up %s does not show its title as before" % what)
+    check.expect(shot.crop(desktop.geometry(window)) != inside,
+                 "the inside of the rolled-up %s still shows" % what)
+    check.note("%s rolled up: still rolled up 0.5 s later, its title bar at %d,%d showing its "
+               "title as before, its inside out of sight" % (what, frame.x, frame.y))
+    check.save(label, frame)
+    desktop.change_state(window, "_NET_WM_STATE_SHADED", add=False)
+    wait_until(lambda: _shown(desktop, window, size) and desktop.active_window() == window
+               and desktop.screenshot().crop(desktop.geometry(window)) == inside, 5,
+               what + " to show again as before once unrolled")
+    check.note("unrolled: %s shows again as before, active" % what)
 
 
 def window_manager_cannot_hide_the_game(check, desktop, binary):
@@ -263,10 +293,15 @@ def window_manager_cannot_hide_the_game(check, desktop, binary):
                    + " of the game window")
         check.note("%s of the game window while the box is open: both show again, the box "
                    "active, %.2f s later" % (what, time.monotonic() - started))
+    expect_rolled_up_then_unrolled(check, desktop, box, box_size, "the message box",
+                                   "rolled-up-box")
     game.dismiss_message()
     desktop.park_mouse()
     time.sleep(0.2)
     expect_board(check, game, {0, 1, 4}, pictures)
+    game.click_card(5)
+    wait_for_picture(game, card_place(5), pictures[1], "card 5 turned after the message")
+    check.note("Return on the unrolled box's OK closed it; card 5 then turned at a click")
 
     game.choose("ﾍﾙﾌﾟ", 0)
     dialog = wait_until(lambda: game.windows(ABOUT_TITLE), 10, "the About dialog")[0]
@@ -280,4 +315,10 @@ def window_manager_cannot_hide_the_game(check, desktop, binary):
                    5, "the About dialog to show again, active, after " + what)
         check.note("%s of the About dialog: it shows again, active, %.2f s later"
                    % (what, time.monotonic() - started))
+    expect_rolled_up_then_unrolled(check, desktop, dialog, (238, 110), "the About dialog",
+                                   "rolled-up-dialog")
+    frame = desktop.frame(dialog)
+    desktop.click(frame.right - 10, frame.y + 9)
+    wait_until(lambda: not game.windows(ABOUT_TITLE), 5, "the dialog's close button to close it")
     check.expect(game.process.poll() is None, "the program ended")
+    check.note("the unrolled dialog's close button closed it; the program still runs")
