@@ -14,11 +14,12 @@
 
 #include "ui/accessibility.h"
 #include "ui/close_only_title_bar.h"
-#include "ui/close_only_window.h"
 #include "ui/fixed_label.h"
 #include "ui/japanese_font.h"
 #include "ui/line_break_label.h"
 #include "ui/pictures.h"
+#include "ui/shown_keeper.h"
+#include "ui/window_hints.h"
 
 namespace dezuzo {
 
@@ -87,8 +88,6 @@ void FrmVer::Load() {
   lblMessage_->setAccessibleName(LineBreakLabel::DisplayText(lblMessage_->text()));
 }
 
-void FrmVer::BringBack() { dezuzo::BringBack(*this); }
-
 void FrmVer::showEvent(QShowEvent* event) {
   // Qt writes its own window-manager hints when it creates the native window, which has
   // happened by now, before the window is mapped.
@@ -123,7 +122,7 @@ void ShowAboutDialog() {
     loaded->setAttribute(Qt::WA_DeleteOnClose);
     dialog = loaded.release();
   }
-  dialog->BringBack();
+  BringBack(*dialog);
 }
 
 }  // namespace dezuzo

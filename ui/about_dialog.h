@@ -20,10 +20,6 @@ class FrmVer : public QWidget {
  public:
   explicit FrmVer(QWidget* parent = nullptr);
 
-  // Shows the dialog as it was loaded, in front and active, also out of a minimised state;
-  // a window manager's minimise, maximise or full screen of it is undone at once.
-  void BringBack();
-
  protected:
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

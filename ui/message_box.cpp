@@ -10,7 +10,7 @@
 #include <QSpacerItem>
 
 #include "ui/close_only_title_bar.h"
-#include "ui/close_only_window.h"
+#include "ui/shown_keeper.h"
 
 namespace dezuzo {
 

@@ -1,8 +1,6 @@
-#include "ui/close_only_window.h"
+#include "ui/window_hints.h"
 
-#include <QEvent>
 #include <QGuiApplication>
-#include <QObject>
 #include <QWidget>
 
 #if defined(DEZUZO_HAVE_XCB) && QT_CONFIG(xcb)
@@ -49,35 +47,6 @@ xcb_atom_t Atom(xcb_connection_t* connection, std::span<const char> name) {
 }  // namespace
 #endif
 
-namespace {
-
-constexpr Qt::WindowStates kForbiddenStates =
-    Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
-
-// Undoes what the window manager does to the window it watches, as Qt reports it: a minimise,
-// maximise or full screen.
-class ShownKeeper : public QObject {
- public:
-  explicit ShownKeeper(QWidget& window) : QObject(&window), window_(window) {
-    window.installEventFilter(this);
-  }
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    // After Qt has finished taking the new state in.
-    if (watched == &window_ && event->type() == QEvent::WindowStateChange &&
-        (window_.windowState() & kForbiddenStates)) {
-      QMetaObject::invokeMethod(
-          &window_, [window = &window_] { BringBack(*window); }, Qt::QueuedConnection);
-    }
-    return false;
-  }
-
- private:
-  QWidget& window_;
-};
-
-}  // namespace
-
 void AllowOnlyClosing(QWidget* window) {
 #ifdef DEZUZO_MOTIF_HINTS
   xcb_connection_t* connection = X11Connection();
@@ -94,15 +63,6 @@ void AllowOnlyClosing(QWidget* window) {
 #else
   (void)window;
 #endif
-}
-
-void KeepShown(QWidget& window) { new ShownKeeper(window); }
-
-void BringBack(QWidget& window) {
-  window.setWindowState(window.windowState() & ~kForbiddenStates);
-  window.show();
-  window.raise();
-  window.activateWindow();
 }
 
 }  // namespace dezuzo
