@@ -219,15 +219,41 @@ def _shown(desktop, window, size):
             and "_NET_WM_STATE_HIDDEN" not in states and "_NET_WM_STATE_SHADED" not in states)
 
 
-# What a person or a pager can do to a window to hide it: (what, the request to the window
-# manager).
-HIDING_REQUESTS = (
+# What a person or a pager can do to a window that the program undoes at once: (what, the
+# request to the window manager). openbox moves a fixed-size window that is to fill the screen
+# to the screen's corner, its title bar above the screen.
+UNDONE_REQUESTS = (
     ("its minimise button", lambda desktop, window: desktop.click(
         desktop.frame(window).right - 38, desktop.frame(window).y + 9)),
     ("a minimise request", lambda desktop, window: desktop.iconify(window)),
     ("a request to hide it", lambda desktop, window: desktop.change_state(
         window, "_NET_WM_STATE_HIDDEN")),
+    ("a full-screen request", lambda desktop, window: desktop.change_state(
+        window, "_NET_WM_STATE_FULLSCREEN")),
 )
+
+
+def expect_each_request_undone(check, desktop, window, size, what, also=None):
+    """Each request of UNDONE_REQUESTS to the window: it shows again at once as before, in its
+    place and active; `also` checks more after each."""
+    frame = desktop.frame(window)
+    for request_name, request in UNDONE_REQUESTS:
+        request(desktop, window)
+        started = time.monotonic()
+        time.sleep(0.2)
+        try:
+            wait_until(lambda: _shown(desktop, window, size) and desktop.frame(window) == frame
+                       and desktop.active_window() == window, 5,
+                       "%s to show again, active, after %s" % (what, request_name))
+        except AssertionError:
+            raise AssertionError("%s after %s: frame %r (was %r), states %r, active %s" % (
+                what, request_name, desktop.frame(window), frame,
+                desktop.atoms(window, "_NET_WM_STATE"), desktop.active_window() == window)) \
+                from None
+        if also:
+            also(request_name)
+        check.note("%s of %s: it shows again in its frame at %d,%d, active, %.2f s later"
+                   % (request_name, what, frame.x, frame.y, time.monotonic() - started))
 
 
 def expect_rolled_up_then_unrolled(check, desktop, window, size, what, label):
@@ -270,20 +296,16 @@ def window_manager_cannot_hide_the_game(check, desktop, binary):
         game.click_card(card)
     box = game.wait_for_message()
     box_size = tuple(desktop.geometry(box))[2:]
-    for what, request in HIDING_REQUESTS:
-        request(desktop, box)
-        started = time.monotonic()
-        time.sleep(0.2)
-        wait_until(lambda: _shown(desktop, box, box_size) and desktop.active_window() == box,
-                   5, "the message box to show again, active, after " + what)
-        check.expect(_shown(desktop, game.window, main_size),
-                     "the game window is hidden after %s of the box: %s" % (
-                         what, desktop.atoms(game.window, "_NET_WM_STATE")))
-        check.note("%s of the message box: the box shows again, active, %.2f s later, and the "
-                   "game window with it" % (what, time.monotonic() - started))
+    expect_each_request_undone(
+        check, desktop, box, box_size, "the message box",
+        lambda request_name: check.expect(
+            _shown(desktop, game.window, main_size),
+            "the game window is hidden after %s of the box: %s" % (
+                request_name, desktop.atoms(game.window, "_NET_WM_STATE"))))
+    check.note("the game window showed after each")
     # The game window's own minimise takes its box along: the box comes back, and the game
     # window with it.
-    for what, request in HIDING_REQUESTS[:2]:
+    for what, request in UNDONE_REQUESTS[:2]:
         request(desktop, game.window)
         started = time.monotonic()
         time.sleep(0.2)
@@ -306,15 +328,7 @@ def window_manager_cannot_hide_the_game(check, desktop, binary):
     game.choose("ﾍﾙﾌﾟ", 0)
     dialog = wait_until(lambda: game.windows(ABOUT_TITLE), 10, "the About dialog")[0]
     wait_until(lambda: desktop.active_window() == dialog, 5, "the dialog to be active")
-    for what, request in HIDING_REQUESTS:
-        request(desktop, dialog)
-        started = time.monotonic()
-        time.sleep(0.2)
-        wait_until(lambda: _shown(desktop, dialog, (238, 110))
-                   and desktop.active_window() == dialog,
-                   5, "the About dialog to show again, active, after " + what)
-        check.note("%s of the About dialog: it shows again, active, %.2f s later"
-                   % (what, time.monotonic() - started))
+    expect_each_request_undone(check, desktop, dialog, (238, 110), "the About dialog")
     expect_rolled_up_then_unrolled(check, desktop, dialog, (238, 110), "the About dialog",
                                    "rolled-up-dialog")
     frame = desktop.frame(dialog)
