@@ -2,8 +2,10 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QObject>
 #include <QWidget>
 
@@ -29,13 +31,18 @@ class EnterPresses : public QObject {
       lastRelease_ = {key->key(), key->timestamp()};
       return false;
     }
-    // A push button that is a message box's default presses itself on every Enter, repeats
-    // included (with any modifier too), so the repeats stop here whatever has the focus.
-    if (IsRepeat(*key)) return true;
-    if (!enter) return false;
-    // The button that the key came to, not one that it would propagate to.
+    // The button (or card) that the key came to, not one that it would propagate to.
     auto* button = qobject_cast<QAbstractButton*>(watched);
-    if (button == nullptr || button->window()->focusWidget() != button) return false;
+    // A repeat stops where it would press something once more: a button (or the one that the
+    // focus moved on to, or the OK of the message box that the first press opened), a dialog's
+    // default button (which presses itself on every Enter, with any modifier too), a menu's
+    // highlighted entry (the first press on a menu title opened the menu). Elsewhere a held key
+    // types or moves as held keys do.
+    if (IsRepeat(*key)) {
+      return button != nullptr || qobject_cast<QDialog*>(watched) != nullptr ||
+             qobject_cast<QMenu*>(watched) != nullptr;
+    }
+    if (!enter || button == nullptr || button->window()->focusWidget() != button) return false;
     if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
     button->click();
     return true;

@@ -27,8 +27,9 @@ import unittest
 
 from desktop_session import Desktop
 from keyboard_scenarios import (focus_keeps_off_the_losing_card, focus_without_keyboard_play,
-                                held_keys_act_once, keyboard_about_dialog,
-                                keyboard_computer_game, keyboard_two_players, menu_bar_by_keys)
+                                held_keys_act_once, held_keys_type_in_the_count_box,
+                                keyboard_about_dialog, keyboard_computer_game,
+                                keyboard_two_players, menu_bar_by_keys)
 from listed_tests import print_names, run_named
 from play_scenarios import (closing_ends_the_program, computer_opens,
                             losing_card_ends_the_program, start_position,
@@ -60,6 +61,7 @@ SCENARIOS = {scenario.run.__name__: scenario for scenario in (
     Scenario(keyboard_about_dialog),
     Scenario(focus_without_keyboard_play),
     Scenario(held_keys_act_once),
+    Scenario(held_keys_type_in_the_count_box),
     Scenario(focus_keeps_off_the_losing_card),
     Scenario(menu_bar_by_keys),
     Scenario(wayland_play, session=WestonDesktop),

@@ -255,6 +255,57 @@ def held_keys_act_once(check, desktop, binary):
     check.expect(game.process.poll() is None, "the program ended")
     check.note("Return twice: the computer's two messages; the program still runs")
 
+    before = set(game.windows())
+    keys(game, "Alt_L")
+    boxes = hold_and_count_boxes(check, game, "Return")
+    menus = set(game.windows()) - before - set(boxes)
+    check.expect(boxes == [] and len(menus) == 1, "Return held on the title selected by Alt: "
+                 "%d message boxes, %d menus" % (len(boxes), len(menus)))
+    keys(game, "Escape", "Escape")
+    wait_until(lambda: set(game.windows()) == before, 5, "Escape, Escape to close the menu")
+    check.note("Return held on the title ｹﾞｰﾑ selected by Alt: its menu open, no entry chosen; "
+               "Escape, Escape closed it")
+
+
+def caret_columns(game):
+    """The columns of the count box where its caret blinks: those that change over a blink;
+    None while the box changes otherwise."""
+    looks, end = set(), time.monotonic() + 1.2
+    while time.monotonic() < end:
+        looks.add(game.look(TEXT1))
+        time.sleep(0.05)
+    if len(looks) != 2:
+        return None
+    shown, hidden = looks
+    return sorted({x for x, y, p in shown.pixels() if p != hidden.pixel(x, y)})
+
+
+def held_keys_type_in_the_count_box(check, desktop, binary):
+    game = Game(desktop, binary)
+    desktop.park_mouse()
+    drawn_board(game)
+    for name, char in (("a", "a"), ("space", " ")):
+        keys(game, "ctrl+a", "BackSpace")
+        desktop.type(char * 10)
+        typed = wait_until(lambda: caret_columns(game), 5, "the caret after ten typed")
+        keys(game, "ctrl+a", "BackSpace")
+        desktop.hold(name, HOLD)
+        try:
+            wait_until(lambda: caret_columns(game) == typed, 5,
+                       "the caret where ten typed put it")
+        except AssertionError:
+            raise AssertionError("%s held %.1f s: the caret at columns %r, after ten typed one "
+                                 "by one at %r" % (name, HOLD, caret_columns(game), typed)) \
+                from None
+        check.note("%s held %.1f s in the count box: its caret blinks at columns %d-%d, the "
+                   "right edge, as after ten typed one by one: the box scrolled to its end"
+                   % (name, HOLD, typed[0], typed[-1]))
+    keys(game, "ctrl+a", "BackSpace", "Tab")
+    boxes = hold_and_count_boxes(check, game, "space")
+    check.expect(len(boxes) == 1, "%d message boxes open after the hold" % len(boxes))
+    check.note("Space held on 次の人へ: one message box, still open after the release")
+    game.dismiss_message()
+
 
 def focus_keeps_off_the_losing_card(check, desktop, binary):
     game = Game(desktop, binary, arguments=("--keyboard",))

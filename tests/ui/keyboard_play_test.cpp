@@ -137,13 +137,13 @@ TEST_F(KeyboardPlayTest, ArrowsMoveAmongFaceUpCardsAndSpaceOrEnterTurnsOne) {
 // most repeats as auto-repeat and takes some for a real release and a new press; every third
 // comes so here. Each event goes where the focus is at that moment, as a real key's events do.
 void SendRepeats(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats,
-                 quint64& time) {
+                 quint64& time, const QString& text = {}) {
   for (int repeat = 0; repeat < repeats; ++repeat) {
     ++time;
     for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
       QWidget* to = target != nullptr ? target : QApplication::focusWidget();
       if (to == nullptr) return;
-      QKeyEvent event(type, key, modifiers, QString(), repeat % 3 != 2);
+      QKeyEvent event(type, key, modifiers, text, repeat % 3 != 2);
       event.setTimestamp(time);
       QApplication::sendEvent(to, &event);
       if (target != nullptr && !target->isVisible()) return;
@@ -151,16 +151,17 @@ void SendRepeats(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers, 
   }
 }
 
-void HoldKey(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats, quint64& time) {
+void HoldKey(Qt::Key key, Qt::KeyboardModifiers modifiers, int repeats, quint64& time,
+             const QString& text = {}) {
   const auto send = [&](QEvent::Type type) {
     if (QWidget* target = QApplication::focusWidget()) {
-      QKeyEvent event(type, key, modifiers);
+      QKeyEvent event(type, key, modifiers, text);
       event.setTimestamp(++time);
       QApplication::sendEvent(target, &event);
     }
   };
   send(QEvent::KeyPress);
-  SendRepeats(nullptr, key, modifiers, repeats, time);
+  SendRepeats(nullptr, key, modifiers, repeats, time, text);
   time += 10;
   send(QEvent::KeyRelease);
 }
@@ -218,6 +219,25 @@ TEST_F(KeyboardPlayTest, AHeldKeyActsOnlyOnItsFirstPress) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
   }
   EXPECT_EQ(boxStayedOpen, (QList<bool>{true, true})) << "the repeats dismissed a message";
+}
+
+// In the count box a held key types once for its press and once for each repeat, Space as a
+// letter does; the pass button and the cards stay as they were.
+TEST_F(KeyboardPlayTest, AHeldKeyTypesIntoTheCountBoxAtEachRepeat) {
+  auto* text1 = qobject_cast<QLineEdit*>(At("Text1"));
+  quint64 time = 1000;
+  const struct {
+    Qt::Key key;
+    QString typed;
+  } holds[] = {{Qt::Key_A, "a"}, {Qt::Key_Space, " "}};
+  for (const auto& [key, typed] : holds) {
+    text1->clear();
+    text1->setFocus(Qt::TabFocusReason);
+    HoldKey(key, Qt::NoModifier, 9, time, typed);
+    EXPECT_EQ(ReadBoard(form_), (BoardView{"先手", typed.repeated(10), {}})) << "held " << key;
+    EXPECT_EQ(watcher_.TakeSeen(), QList<SeenMessage>{}) << "held " << key;
+    EXPECT_EQ(Focus(), text1);
+  }
 }
 
 TEST_F(KeyboardPlayTest, TheFocusLeavesATurnedCardForTheNextFaceUpOneNeverTheLosingCard) {
