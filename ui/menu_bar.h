@@ -11,7 +11,8 @@ namespace dezuzo {
 // desktops the program runs on (Alt alone selects the first title, as Qt does, and Down opens
 // it). While the bar has the keyboard's focus its selected title is drawn highlighted, as the
 // title of an open menu is: the style shows nothing for it otherwise, and a sighted player
-// would not see where the focus is.
+// would not see where the focus is. A click elsewhere in the window gives the keyboard back to
+// the control that had it, as Escape does.
 class MenuBar : public QMenuBar {
  public:
   explicit MenuBar(QWidget* window);

@@ -6,7 +6,7 @@ the back picture), a message box that Space on the pass button brings."""
 import time
 
 from desktop_session import Rect, wait_until
-from game_screen import ABOUT_TITLE, LABEL2, LOSING_CARD, TEXT1, Game, picture
+from game_screen import ABOUT_TITLE, LABEL2, LOSING_CARD, TEXT1, Game, card_place, picture
 from screen_checks import (board_state, card_pictures, expect_board, text1_marks, typed_digits,
                            wait_for_picture)
 
@@ -385,4 +385,33 @@ def menu_bar_by_keys(check, desktop, binary):
     wait_until(lambda: set(game.windows()) - before, 5, "Alt then Down to open the game menu")
     check.expect(shown() == game_title, "the menu opened by Alt, Down has another title look")
     keys(game, "Escape", "Escape")
+    wait_until(lambda: shown() == plain, 5, "Escape, Escape to close the menu and leave the bar")
     check.note("Alt then Down opened the game menu")
+
+    # Escape out of a menu opened by a click leaves the bar with the keyboard; a click in the
+    # window hands the keyboard back to the count box, as a second Escape would.
+    pictures = card_pictures(game)
+    game.open_menu("ｹﾞｰﾑ")
+    desktop.park_mouse()
+    keys(game, "Escape")
+    wait_until(lambda: set(game.windows()) == before and shown() == game_title, 5,
+               "Escape to close the clicked menu and leave its title marked")
+    game.click_card(0)
+    desktop.park_mouse()
+    wait_for_picture(game, card_place(0), pictures[1], "card 0 turned at its click")
+    try:
+        wait_until(lambda: shown() == plain, 5, "the click on card 0 to leave the bar")
+    except AssertionError:
+        raise AssertionError("after the click on card 0 the menu bar still shows a title "
+                             "marked") from None
+    wait_until(lambda: caret_columns(game), 5, "the caret to blink in the count box")
+    check.note("a click on ｹﾞｰﾑ, Escape: its title marked; a click on card 0 turned it, the bar "
+               "plain again and the caret blinking in the count box")
+    keys(game, "7")
+    wait_until(lambda: len(text1_marks(game)) > 2, 5, "the digit in the count box")
+    keys(game, "Tab", "space")
+    box = game.wait_for_message()
+    check.expect(shown() == plain, "a title is marked behind the message")
+    game.dismiss_message()
+    check.note("7 typed showed in the count box; Tab, Space pressed 次の人へ: its message box "
+               "%#x, the bar plain behind it" % box)

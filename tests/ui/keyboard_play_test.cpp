@@ -325,6 +325,28 @@ TEST_F(KeyboardPlayTest, F10OpensTheFirstMenuAndTheArrowsAndEnterChooseAnEntry) 
   EXPECT_FALSE(mnuGame->isVisible());
 }
 
+// Escape out of a menu opened by a click leaves the menu bar with the keyboard; a click
+// elsewhere in the window gives it back to the control that had it, as a second Escape does.
+TEST_F(KeyboardPlayTest, AClickInTheWindowTakesTheKeyboardBackFromTheMenuBar) {
+  QMenuBar* bar = form_.menuBar();
+  auto* mnuGame = form_.findChild<QMenu*>(QStringLiteral("mnuGame"));
+  const QPoint gameTitle = bar->actionGeometry(mnuGame->menuAction()).center();
+  for (const QString& clicked : QStringList{"Image1_5", "Label2", "clientArea"}) {
+    SCOPED_TRACE(clicked.toStdString());
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, gameTitle);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mnuGame->isVisible(); }));
+    QTest::keyClick(mnuGame, Qt::Key_Escape);
+    ASSERT_FALSE(mnuGame->isVisible());
+    ASSERT_TRUE(bar->hasFocus()) << "Escape out of the menu leaves the bar with the keyboard";
+    ClickWidget(At(clicked));
+    EXPECT_FALSE(bar->hasFocus());
+    EXPECT_EQ(Focus(), At("Text1"));
+  }
+  EXPECT_EQ(ReadBoard(form_), (BoardView{"先手", "1", {5}}));
+  Key(Qt::Key_Tab);
+  EXPECT_EQ(Focus(), At("Command1")) << "Tab goes on from the count box, not along the menus";
+}
+
 TEST_F(KeyboardPlayTest, EscapeClosesTheAboutDialog) {
   ShowAboutDialog();
   QList<QWidget*> shown = ShownAboutDialogs();
