@@ -13,13 +13,13 @@
 #include <memory>
 
 #include "ui/accessibility.h"
-#include "ui/close_only_title_bar.h"
 #include "ui/fixed_label.h"
 #include "ui/japanese_font.h"
 #include "ui/line_break_label.h"
 #include "ui/pictures.h"
-#include "ui/shown_keeper.h"
-#include "ui/window_hints.h"
+#include "ui/platform/allow_only_closing.h"
+#include "ui/platform/close_only_title_bar.h"
+#include "ui/platform/keep_shown.h"
 
 namespace dezuzo {
 

@@ -9,8 +9,8 @@
 #include <QMessageBox>
 #include <QSpacerItem>
 
-#include "ui/close_only_title_bar.h"
-#include "ui/shown_keeper.h"
+#include "ui/platform/close_only_title_bar.h"
+#include "ui/platform/keep_shown.h"
 
 namespace dezuzo {
 

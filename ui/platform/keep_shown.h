@@ -1,5 +1,5 @@
-#ifndef DEZUZO_UI_SHOWN_KEEPER_H
-#define DEZUZO_UI_SHOWN_KEEPER_H
+#ifndef DEZUZO_UI_PLATFORM_KEEP_SHOWN_H
+#define DEZUZO_UI_PLATFORM_KEEP_SHOWN_H
 
 class QWidget;
 
@@ -16,4 +16,4 @@ void BringBack(QWidget& window);
 
 }  // namespace dezuzo
 
-#endif  // DEZUZO_UI_SHOWN_KEEPER_H
+#endif  // DEZUZO_UI_PLATFORM_KEEP_SHOWN_H

@@ -1,4 +1,4 @@
-#include "ui/window_hints.h"
+#include "ui/platform/allow_only_closing.h"
 
 #include <QGuiApplication>
 #include <QWidget>

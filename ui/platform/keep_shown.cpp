@@ -1,4 +1,4 @@
-#include "ui/shown_keeper.h"
+#include "ui/platform/keep_shown.h"
 
 #include <QEvent>
 #include <QObject>

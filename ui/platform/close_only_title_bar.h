@@ -1,5 +1,5 @@
-#ifndef DEZUZO_UI_CLOSE_ONLY_TITLE_BAR_H
-#define DEZUZO_UI_CLOSE_ONLY_TITLE_BAR_H
+#ifndef DEZUZO_UI_PLATFORM_CLOSE_ONLY_TITLE_BAR_H
+#define DEZUZO_UI_PLATFORM_CLOSE_ONLY_TITLE_BAR_H
 
 #include <QMargins>
 #include <QWidget>
@@ -41,4 +41,4 @@ class CloseOnlyTitleBar : public QWidget {
 
 }  // namespace dezuzo
 
-#endif  // DEZUZO_UI_CLOSE_ONLY_TITLE_BAR_H
+#endif  // DEZUZO_UI_PLATFORM_CLOSE_ONLY_TITLE_BAR_H

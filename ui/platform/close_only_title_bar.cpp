@@ -1,4 +1,4 @@
-#include "ui/close_only_title_bar.h"
+#include "ui/platform/close_only_title_bar.h"
 
 #include <QAbstractButton>
 #include <QEvent>

@@ -1,5 +1,5 @@
-#ifndef DEZUZO_UI_WINDOW_HINTS_H
-#define DEZUZO_UI_WINDOW_HINTS_H
+#ifndef DEZUZO_UI_PLATFORM_ALLOW_ONLY_CLOSING_H
+#define DEZUZO_UI_PLATFORM_ALLOW_ONLY_CLOSING_H
 
 class QWidget;
 
@@ -14,4 +14,4 @@ void AllowOnlyClosing(QWidget* window);
 
 }  // namespace dezuzo
 
-#endif  // DEZUZO_UI_WINDOW_HINTS_H
+#endif  // DEZUZO_UI_PLATFORM_ALLOW_ONLY_CLOSING_H

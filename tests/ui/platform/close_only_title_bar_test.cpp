@@ -12,9 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "form_probe.h"
-#include "ui/close_only_title_bar.h"
 #include "ui/japanese_font.h"
 #include "ui/pictures.h"
+#include "ui/platform/close_only_title_bar.h"
 
 namespace dezuzo::test {
 namespace {
