@@ -2,13 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QLabel>
-#include <QLineEdit>
 #include <QVariant>
 #include <QWidget>
 
 #include "ui/about_dialog.h"
-#include "ui/count_box_interface.h"
 #include "ui/picture_box.h"
 
 namespace dezuzo {
@@ -35,15 +32,6 @@ class PictureInterface : public QAccessibleWidget {
   void doAction(const QString&) override {}
 };
 
-// The label of the box's window whose buddy the box is, when that label is not the box's
-// sibling: Qt finds only a sibling.
-QLabel* CaptionElsewhere(const QLineEdit& box) {
-  for (QLabel* label : box.window()->findChildren<QLabel*>()) {
-    if (label->buddy() == &box && label->parentWidget() != box.parentWidget()) return label;
-  }
-  return nullptr;
-}
-
 // Qt asks this first for every object and each of its classes; it answers only for the objects
 // above and leaves everything else to Qt. QAccessible owns what it returns.
 QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
@@ -51,10 +39,6 @@ QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
   // when it opens.
   if (auto* about = qobject_cast<FrmVer*>(object)) {
     return new QAccessibleWidget(about, QAccessible::Dialog);
-  }
-  if (auto* box = qobject_cast<QLineEdit*>(object)) {
-    QLabel* caption = CaptionElsewhere(*box);
-    return caption != nullptr ? new CountBoxInterface(box, caption) : nullptr;
   }
   auto* picture = qobject_cast<PictureBox*>(object);
   if (picture != nullptr && picture->property(kMerePicture).toBool()) {

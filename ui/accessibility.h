@@ -6,10 +6,8 @@ class QWidget;
 namespace dezuzo {
 
 // Tells Qt how the program's windows and controls appear to screen readers where Qt's own
-// interfaces cannot say it: the About dialog is a dialog, a text box whose caption label lies
-// in another container is named and labelled by it (Qt relates a label to its buddy only
-// among siblings), and a picture marked by ShowAsPicture is a picture. Call it before any of
-// them is first shown; calling it again does nothing.
+// interfaces cannot say it: the About dialog is a dialog, and a picture marked by ShowAsPicture
+// is a picture. Call it before any of them is first shown; calling it again does nothing.
 void InstallAccessibleInterfaces();
 
 // Makes a picture box that takes no part in play a mere picture for screen readers, with no

@@ -146,10 +146,9 @@ void Form1::BuildStatusArea(QWidget* client) {
   text1_->setObjectName(QStringLiteral("Text1"));
   text1_->setGeometry(kText1Rect);
   UseInputFontFromFirstInput(*text1_, 15.75);
-  // Names the box by its caption for screen readers and relates the two (see
-  // InstallAccessibleInterfaces), before anything asks how the box appears; the caption has no
-  // mnemonic to give the focus by.
-  label1->setBuddy(text1_);
+  // A name of its own, not the caption's words: a screen reader reading the window through says
+  // the caption and then the box's name.
+  text1_->setAccessibleName(QStringLiteral("枚数"));
   text1_->setAccessibleDescription(QStringLiteral("この番でひっくり返したカードの枚数"));
 
   command1_ = new QPushButton(QStringLiteral("次の人へ"), client);

@@ -45,6 +45,7 @@ from desktop_session import wait_until as wait_long  # noqa: E402
 from listed_tests import print_names, run_named  # noqa: E402
 
 PRESS_LIMIT = 0.3  # seconds a press may take to return
+COUNT_BOX = "枚数"  # the count box's name
 if Atspi is not None:
     warnings.simplefilter("ignore", DeprecationWarning)
     R, S = Atspi.Role, Atspi.StateType
@@ -185,7 +186,7 @@ class Run:
         return self.label2.get_name()
 
     def count(self):
-        box = self.control("ひっくり返した数", R.TEXT)
+        box = self.control(COUNT_BOX, R.TEXT)
         return Atspi.Text.get_text(box, 0, -1)
 
     def flip(self, index, alerts=0):
@@ -225,10 +226,10 @@ def walk_the_tree(run):
     control = {S.FOCUSABLE, *seen}
     expected = [
         (R.LABEL, "手番 先手", "いまカードをめくる人", set(seen), [], [("labelled-by", ("DEZuzo",))]),
-        (R.LABEL, "ひっくり返した数", "", set(seen), [],
-         [("label-for", ("ひっくり返した数",)), ("labelled-by", ("DEZuzo",))]),
-        (R.TEXT, "ひっくり返した数", "この番でひっくり返したカードの枚数",
-         {S.EDITABLE, S.FOCUSED, *control}, ["SetFocus"], [("labelled-by", ("ひっくり返した数",))]),
+        # The box has a name of its own: a label that named it would be said before it.
+        (R.LABEL, "ひっくり返した数", "", set(seen), [], [("labelled-by", ("DEZuzo",))]),
+        (R.TEXT, COUNT_BOX, "この番でひっくり返したカードの枚数",
+         {S.EDITABLE, S.FOCUSED, *control}, ["SetFocus"], []),
         (R.PUSH_BUTTON, "次の人へ", "この番を終えて、次の人の番にします", control,
          ["Press", "SetFocus"], None),
     ] + [(R.PUSH_BUTTON, "カード %d" % n, "表向き", control, ["Press", "SetFocus"], None)
@@ -255,7 +256,7 @@ def walk_the_tree(run):
 def count_box(run):
     """The count box is a text box and nothing more: it claims no value range, and whatever it
     holds, typed or written by the game, is read as its text."""
-    box = run.control("ひっくり返した数", R.TEXT)
+    box = run.control(COUNT_BOX, R.TEXT)
     interfaces = sorted(box.get_interfaces())
     expect(interfaces == ["Accessible", "Action", "Component", "EditableText", "Text"],
            "count box interfaces %r" % interfaces)
@@ -355,7 +356,7 @@ def focusable(run):
             and n.get_role() in (R.TEXT, R.PUSH_BUTTON)]
 
 
-DEFAULT_FOCUS = ["ひっくり返した数", "次の人へ"]
+DEFAULT_FOCUS = [COUNT_BOX, "次の人へ"]
 KEYBOARD_FOCUS = DEFAULT_FOCUS + ["カード %d" % n for n in range(1, 12)] + ["負けのカード"]
 
 

@@ -8,8 +8,10 @@ Runs Debian's orca on the accessibility bus of a private session (Xvfb with
 openbox from tests/e2e/desktop_session.py, in a session bus of its own as the
 AT-SPI tests have it) with a speech server that speaks nothing and writes
 down every utterance instead, in the order Orca gives them. The game is
-played with real keys, as a blind player plays it, and each step checks the
-ordered lines Orca says after it. Needs orca besides what atspi_test.py needs.
+played with real keys, as a blind player plays it (in one play by presses
+through AT-SPI, as another assistive tool gives them), and each step checks
+the ordered lines Orca says after it. Needs orca besides what atspi_test.py
+needs.
 """
 
 import json
@@ -24,6 +26,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
 
+import atspi_test  # noqa: E402
 from atspi_test import SESSION_MARK, in_own_session, scenario_arguments  # noqa: E402
 from desktop_session import Desktop, wait_until  # noqa: E402
 from listed_tests import run_named  # noqa: E402
@@ -192,20 +195,54 @@ def switch_screen_reader_on():
                       interface="org.freedesktop.DBus.Properties", signature="(ssv)")
 
 
-WINDOW = ["DEZuzo frame.", "ひっくり返した数 text.", "この番でひっくり返したカードの枚数."]
-PASS_BUTTON = ["次の人へ push button.", "この番を終えて、次の人の番にします."]
+COUNT_BOX = ["枚数 text.", "この番でひっくり返したカードの枚数."]
+WINDOW = ["DEZuzo frame."] + COUNT_BOX
 LOSING_CARD = ["負けのカード push button.", "青いタコのカード。さわった人の負けです."]
 ABOUT = ("DEZuzoのバージョン情報 dialog Dezuzo Ver 0.4 このソフトはフリーウェアです。\n"
          "© 2026 DEZuzo developers.")
 
 
-def card(number):
+def counted(text, count):
+    """A description as Orca says it, with the turn's count once the turn has one."""
+    return text + ("" if count is None else "。ひっくり返した数 %d" % count) + "."
+
+
+def pass_button(count=None):
+    return ["次の人へ push button.", counted("この番を終えて、次の人の番にします", count)]
+
+
+PASS_BUTTON = pass_button()
+
+
+def card(number, count=None):
     """A face-up card taking the focus."""
-    return ["カード %d push button." % number, "表向き."]
+    return ["カード %d push button." % number, counted("表向き", count)]
 
 
 def alert(text):
     return ["alert DEZuzo.", text, "OK push button."]
+
+
+# What Orca echoes of a key before what the key brings; of the arrows, F10 and Escape nothing.
+ECHO = {"Tab": "tab", "shift+Tab": "left shift", "space": "space", "Return": "return"}
+
+# Games heard step by step: the game's arguments, then each step with all that Orca says after
+# it. A step is a key, or "press NAME": a press of the named control through AT-SPI, as a screen
+# reader's own command or another assistive tool gives it.
+PLAYS = {
+    # Flat review reads the status area's line: the caption once, then the box's own name.
+    "flat_review": ((), [("KP_Up", ["手番 先手 ひっくり返した数 枚数 次の人へ"])]),
+    # The count in the box is said once, as Qt selects it for Shift+Tab; then the box.
+    "count_by_shift_tab": ((), [
+        ("Tab", PASS_BUTTON), ("space", alert("後手の番です.")),
+        ("Return", ["DEZuzo frame."] + pass_button(0)),
+        ("shift+Tab", ["0", "selected", "枚数 text.", "selected.", COUNT_BOX[1]])]),
+    # Presses that leave the focus in the count box: the new count once, as the box changes.
+    "presses_through_atspi": ((), [
+        ("press カード 1", []), ("press カード 2", []),
+        ("press カード 3", alert("後手の番です.")),
+        ("Return", ["0", "DEZuzo frame."] + COUNT_BOX)]),
+}
 
 
 def turned_or_counted(said):
@@ -354,6 +391,32 @@ class Speech(unittest.TestCase):
         self.keys("Tab")
         self.orca.hear(card(1), "the second Tab", exactly=False, timeout=5)
 
+    def play(self, name):
+        """One of PLAYS, each step heard out before the next."""
+        arguments, steps = PLAYS[name]
+        self.orca_then_game(*arguments)
+        for step, heard in steps:
+            if step.startswith("press "):
+                self.press_through_atspi(step[len("press "):])
+            else:
+                self.keys(step)
+                heard = ([ECHO[step]] if step in ECHO else []) + heard
+            self.orca.hear(heard, step)
+
+    def press_through_atspi(self, name):
+        """Presses the named push button through its AT-SPI action."""
+        bus = atspi_test
+
+        def game():
+            return next((a for a in bus.children(bus.Atspi.get_desktop(0))
+                         if a.get_process_id() == self.game.pid), None)
+        button = next(n for n in bus.descendants(bus.wait_until(game, 10, "the game on the bus"))
+                      if n.get_role() == bus.R.PUSH_BUTTON and n.get_name() == name)
+        bus.Atspi.Action.do_action(button, bus.actions(button).index("Press"))
+
+
+for _name in PLAYS:
+    setattr(Speech, "test_" + _name, lambda self, name=_name: self.play(name))
 
 SCENARIOS = [name[len("test_"):] for name in sorted(vars(Speech)) if name.startswith("test_")]
 

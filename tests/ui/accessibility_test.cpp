@@ -78,12 +78,9 @@ TEST_F(Accessibility, EveryControlOfPlayHasAJapaneseNameAndDescription) {
       {"Command1",
        {QAccessible::Button, "次の人へ", "この番を終えて、次の人の番にします", false, kPress}},
       {"Text1",
-       {QAccessible::EditableText,
-        "ひっくり返した数",
-        "この番でひっくり返したカードの枚数",
-        false,
-        {}}},
+       {QAccessible::EditableText, "枚数", "この番でひっくり返したカードの枚数", false, {}}},
       {"Label2", {QAccessible::StaticText, "手番 先手", "いまカードをめくる人", false, {}}},
+      {"Label1", {QAccessible::StaticText, "ひっくり返した数", "", false, {}}},
       {"Image2", {QAccessible::Graphic, "裏返したカードの絵", "", false, {}}},
   };
   for (const auto& [control, heard] : cases) {
@@ -95,6 +92,19 @@ TEST_F(Accessibility, EveryControlOfPlayHasAJapaneseNameAndDescription) {
                      false, kPress}))
         << "card " << card;
   }
+}
+
+// A screen reader that reads the window through (Orca's flat review) says the status area's
+// names in the order they stand: the box's name must not say the caption again.
+TEST_F(Accessibility, TheStatusAreaReadThroughSaysEachWordOnce) {
+  QStringList names;
+  for (const char* control : {"Frame1", "Label2", "Label1", "Text1", "Command1"}) {
+    names << Hear(At(QLatin1String(control))).name;
+  }
+  EXPECT_EQ(names, (QStringList{"DEZuzo", "手番 先手", "ひっくり返した数", "枚数", "次の人へ"}));
+  const QAccessibleInterface* box = QAccessible::queryAccessibleInterface(At("Text1"));
+  EXPECT_TRUE(box->relations(QAccessible::AllRelations).isEmpty())
+      << "a label that names the box would be said instead of its name";
 }
 
 TEST_F(Accessibility, ATurnedCardSaysSoAndIsUnavailableWhileTheOthersStayFaceUp) {
