@@ -52,9 +52,8 @@ int OrdinaryCardAfter(const std::array<bool, kCardCount>& available, int from, i
   return -1;
 }
 
-KeyboardPlay::KeyboardPlay(QWidget* countBox, QWidget* passButton, const CardRow& cards,
-                           QObject* parent)
-    : QObject(parent), countBox_(countBox), passButton_(passButton), cards_(cards) {
+KeyboardPlay::KeyboardPlay(QWidget* passButton, const CardRow& cards, QObject* parent)
+    : QObject(parent), passButton_(passButton), cards_(cards) {
   ScreenReader& screenReader = ScreenReader::Instance();
   connect(&screenReader, &ScreenReader::switchedOn, this, &KeyboardPlay::Enable);
   if (screenReader.isOn()) Enable();
@@ -90,15 +89,10 @@ bool KeyboardPlay::MoveFocus(bool next) {
   if (!enabled_) return false;
   // The window's own focus widget: a message box may have the application's focus.
   QWidget* focused = passButton_->window()->focusWidget();
-  QWidget* target = nullptr;
   const auto card = std::find(cards_.begin(), cards_.end(), focused);
-  if (card != cards_.end() && !(*card)->isEnabled()) {
-    target = FocusAfter(static_cast<int>(card - cards_.begin()), 1);
-  } else if (focused == countBox_ && !next) {
-    target = FocusAfter(kLosingCard, -1);
-  }
-  if (target == nullptr) return false;
-  target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  if (card == cards_.end() || (*card)->isEnabled()) return false;
+  FocusAfter(static_cast<int>(card - cards_.begin()), 1)
+      ->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   return true;
 }
 

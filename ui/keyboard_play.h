@@ -31,21 +31,20 @@ int OrdinaryCardAfter(const std::array<bool, kCardCount>& available, int from, i
 // Playing the cards from the keyboard, off until turned on. Once on, the cards follow the pass
 // button in the tab order and take the focus from the keyboard only, never from a click; the
 // arrow keys move among the face-up cards and the losing card, and Space or Enter (see
-// PressOnEnter) turns the focused one. The focus never goes to the losing card by itself: only
-// an arrow key or Tab from a card moves it there. It turns itself on when a screen reader is on
-// (see ScreenReader), at the start or later.
+// PressOnEnter) turns the focused one. Tab and Shift+Tab go round the same ring both ways, the
+// losing card included. The focus never goes to the losing card by itself: only an arrow key, Tab
+// or Shift+Tab moves it there. It turns itself on when a screen reader is on (see ScreenReader),
+// at the start or later.
 class KeyboardPlay : public QObject {
  public:
-  // `passButton` is the control after which the cards come in the tab order, `countBox` the one
-  // before it.
-  KeyboardPlay(QWidget* countBox, QWidget* passButton, const CardRow& cards, QObject* parent);
+  // `passButton` is the control after which the cards come in the tab order.
+  KeyboardPlay(QWidget* passButton, const CardRow& cards, QObject* parent);
   void Enable();
 
-  // For the window's focusNextPrevChild: moves the focus where Qt's next or previous control in
-  // the tab order would be the wrong one, and says whether it did. Qt moves the focus on from a
-  // card that is disabled while it has it (a turned card), and Shift+Tab from the count box
-  // would wrap round to the losing card; such a move goes to OrdinaryCardAfter instead, or to
-  // the pass button when no ordinary card is left.
+  // For the window's focusNextPrevChild: moves the focus where Qt's next control in the tab order
+  // would be the wrong one, and says whether it did. Qt moves the focus on from a card that is
+  // disabled while it has it (a turned card), which could reach the losing card; that move goes
+  // to OrdinaryCardAfter instead, or to the pass button when no ordinary card is left.
   bool MoveFocus(bool next);
 
   // After a message box: the focus does not come back to the losing card but goes to the first
@@ -60,7 +59,6 @@ class KeyboardPlay : public QObject {
   // The card after `from` that OrdinaryCardAfter gives, or the pass button.
   QWidget* FocusAfter(int from, int step) const;
 
-  QWidget* countBox_;
   QWidget* passButton_;
   CardRow cards_;
   bool enabled_ = false;

@@ -194,7 +194,7 @@ void Form1::BuildKeyboardPlay() {
   CardRow cards{};
   std::copy(image1_.begin(), image1_.end(), cards.begin());
   cards[kLosingCard] = image3_;
-  keyboardPlay_ = new KeyboardPlay(text1_, command1_, cards, this);
+  keyboardPlay_ = new KeyboardPlay(command1_, cards, this);
 }
 
 bool Form1::focusNextPrevChild(bool next) {

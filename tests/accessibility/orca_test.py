@@ -230,6 +230,10 @@ ECHO = {"Tab": "tab", "shift+Tab": "left shift", "space": "space", "Return": "re
 # it. A step is a key, or "press NAME": a press of the named control through AT-SPI, as a screen
 # reader's own command or another assistive tool gives it.
 PLAYS = {
+    # Shift+Tab goes round the ring of Tab the other way, the losing card included.
+    "tab_ring": (("--keyboard",), [
+        ("shift+Tab", LOSING_CARD), ("shift+Tab", card(11)), ("Tab", LOSING_CARD),
+        ("Tab", COUNT_BOX), ("Tab", PASS_BUTTON), ("shift+Tab", COUNT_BOX)]),
     # Flat review reads the status area's line: the caption once, then the box's own name.
     "flat_review": ((), [("KP_Up", ["手番 先手 ひっくり返した数 枚数 次の人へ"])]),
     # The count in the box is said once, as Qt selects it for Shift+Tab; then the box.

@@ -312,8 +312,7 @@ def focus_keeps_off_the_losing_card(check, desktop, binary):
     desktop.park_mouse()
     pictures = drawn_board(game)
     focus_moves(check, game, pictures, (
-        ("shift+Tab", 10, "Shift+Tab from the count box"),
-        ("Tab", 11, "Tab from card 10 (the losing card on purpose)"),
+        ("shift+Tab", 11, "Shift+Tab from the count box (the losing card, last of the ring)"),
         ("Left", 10, "Left"),
         ("space", 0, "Space turned card 10: the focus wrapped to the first face-up card"),
         ("space", 1, "Space turned card 0")))
@@ -345,8 +344,10 @@ def focus_keeps_off_the_losing_card(check, desktop, binary):
     expect_pass_button_focused(check, game, pictures,
                                "the last ordinary card turned as the third; after its message")
     keys(game, "shift+Tab", "shift+Tab")  # to the count box and on backwards
-    expect_pass_button_focused(check, game, pictures,
-                               "Shift+Tab, Shift+Tab with only the losing card left")
+    expect_focus_on(check, game, pictures, 11,
+                    "Shift+Tab, Shift+Tab from 次の人へ with only the losing card left")
+    keys(game, "Tab", "Tab")  # round to the count box and on
+    expect_pass_button_focused(check, game, pictures, "Tab, Tab from the losing card")
     keys(game, "Tab")
     expect_focus_on(check, game, pictures, 11, "Tab from 次の人へ to the one card left")
     lose_by_key(check, game, "Return", "Return")

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 
 #include <gtest/gtest.h>
@@ -64,12 +65,12 @@ class KeyboardPlayTest : public ShownForm {
   static QWidget* Focus() { return QApplication::focusWidget(); }
   static void Key(Qt::Key key) { QTest::keyClick(Focus(), key); }
 
-  // The names of the controls that Tab visits from Text1 until it comes back.
-  QStringList TabRound() {
+  // The names of the controls that Tab (or Shift+Tab) visits from Text1 until it comes back.
+  QStringList TabRound(Qt::Key key = Qt::Key_Tab) {
     At("Text1")->setFocus();
     QStringList visited{Focus()->objectName()};
     for (int step = 0; step < 20; ++step) {
-      Key(Qt::Key_Tab);
+      Key(key);
       visited.append(Focus()->objectName());
       if (Focus() == At("Text1")) break;
     }
@@ -92,6 +93,30 @@ TEST_F(KeyboardPlayTest, TheCardsFollowThePassButtonInTheTabOrder) {
            << "Text1";
   EXPECT_EQ(TabRound(), expected);
   EXPECT_EQ(At("Image2")->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(KeyboardPlayTest, ShiftTabGoesRoundTheRingOfTabBackwardsTheLosingCardIncluded) {
+  form_.EnableKeyboardPlay();
+  const struct {
+    QList<int> turning;  // ordinary cards turned before the round, besides the earlier rounds'
+    QStringList ring;    // by Tab from the count box round to it
+  } rounds[] = {
+      {{},
+       {"Text1", "Command1", "Image1_0", "Image1_1", "Image1_2", "Image1_3", "Image1_4", "Image1_5",
+        "Image1_6", "Image1_7", "Image1_8", "Image1_9", "Image1_10", "Image3_11", "Text1"}},
+      {{0, 5, 10},
+       {"Text1", "Command1", "Image1_1", "Image1_2", "Image1_3", "Image1_4", "Image1_6", "Image1_7",
+        "Image1_8", "Image1_9", "Image3_11", "Text1"}},
+      {{1, 2, 3, 4, 6, 7, 8}, {"Text1", "Command1", "Image1_9", "Image3_11", "Text1"}},
+      {{9}, {"Text1", "Command1", "Image3_11", "Text1"}},
+  };
+  for (const auto& [turning, ring] : rounds) {
+    for (int card : turning) form_.FlipCard(static_cast<CardIndex>(card));
+    QStringList backwards = ring;
+    std::reverse(backwards.begin(), backwards.end());
+    EXPECT_EQ(TabRound(Qt::Key_Tab), ring);
+    EXPECT_EQ(TabRound(Qt::Key_Backtab), backwards);
+  }
 }
 
 TEST_F(KeyboardPlayTest, AClickOnACardLeavesTheFocusWhereItWas) {
@@ -244,9 +269,7 @@ TEST_F(KeyboardPlayTest, TheFocusLeavesATurnedCardForTheNextFaceUpOneNeverTheLos
   form_.EnableKeyboardPlay();
   ASSERT_EQ(Focus(), At("Text1"));
   Key(Qt::Key_Backtab);
-  EXPECT_EQ(Focus(), Card(10)) << "Shift+Tab from the count box passes the losing card over";
-  Key(Qt::Key_Tab);
-  EXPECT_EQ(Focus(), Card(11)) << "Tab from a card reaches it";
+  EXPECT_EQ(Focus(), Card(11)) << "Shift+Tab from the count box reaches it, the ring's last";
   Key(Qt::Key_Left);
   Key(Qt::Key_Space);
   EXPECT_EQ(Focus(), Card(0)) << "from the last card the focus wraps to the first face-up one";
@@ -267,7 +290,7 @@ TEST_F(KeyboardPlayTest, TheFocusLeavesATurnedCardForTheNextFaceUpOneNeverTheLos
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form_));
   At("Text1")->setFocus();
   Key(Qt::Key_Backtab);
-  EXPECT_EQ(Focus(), At("Command1"));
+  EXPECT_EQ(Focus(), Card(11)) << "Shift+Tab, a key of the player's, reaches the card left";
 }
 
 TEST_F(KeyboardPlayTest, AfterAMessageTheFocusDoesNotReturnToTheLosingCard) {
