@@ -1,5 +1,6 @@
 #include "ui/about_dialog.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -86,6 +87,8 @@ void FrmVer::Load() {
   lblMessage_->setText(QStringLiteral("このソフトはフリーウェアです。") + QLatin1Char('\r') +
                        QStringLiteral("© 2026 DEZuzo developers"));
   lblMessage_->setAccessibleName(LineBreakLabel::DisplayText(lblMessage_->text()));
+  // Heard after the texts: inside the dialog Tab and Return say nothing of how to leave it.
+  setAccessibleDescription(QStringLiteral("Escキーで閉じます"));
 }
 
 void FrmVer::showEvent(QShowEvent* event) {
@@ -123,6 +126,12 @@ void ShowAboutDialog() {
     dialog = loaded.release();
   }
   BringBack(*dialog);
+  // Nothing in the dialog takes the focus, so a screen reader would hear of it only once the
+  // window manager has activated it, after the main window's control that a closing menu hands
+  // the focus back to. Told now that the focus is on the dialog, it says the dialog first and
+  // leaves that control unsaid.
+  QAccessibleEvent focus(dialog.data(), QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
 }
 
 }  // namespace dezuzo

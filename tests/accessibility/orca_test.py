@@ -230,6 +230,11 @@ ECHO = {"Tab": "tab", "shift+Tab": "left shift", "space": "space", "Return": "re
 # it. A step is a key, or "press NAME": a press of the named control through AT-SPI, as a screen
 # reader's own command or another assistive tool gives it.
 PLAYS = {
+    # The dialog is said first, with how to leave it; Tab and Return say nothing of it.
+    "about_dialog": ((), [
+        ("F10", ["１人であそぶ(先手)"]), ("Right", ["ﾊﾞｰｼﾞｮﾝ情報."]),
+        ("Return", [ABOUT, "Escキーで閉じます."]), ("Tab", []), ("Return", []),
+        ("Escape", WINDOW)]),
     # Shift+Tab goes round the ring of Tab the other way, the losing card included.
     "tab_ring": (("--keyboard",), [
         ("shift+Tab", LOSING_CARD), ("shift+Tab", card(11)), ("Tab", LOSING_CARD),
@@ -331,19 +336,6 @@ class Speech(unittest.TestCase):
         self.keys("Return")
         self.orca.hear(["return", "DEZuzo frame.", PASS_BUTTON[0]], "Return on the message",
                        exactly=False)
-
-    def test_about_dialog(self):
-        """F10, Right, Return: the About dialog named with its texts; Escape back to the game."""
-        self.orca_then_game()
-        self.keys("F10")
-        self.orca.hear(["１人であそぶ(先手)"], "F10")
-        self.keys("Right")
-        self.orca.hear(["ﾊﾞｰｼﾞｮﾝ情報."], "Right")
-        self.keys("Return")
-        # On its way from the closing menu to the dialog the focus may touch the count box.
-        self.orca.hear(["return", ABOUT], "the About dialog", exactly=False)
-        self.keys("Escape")
-        self.orca.hear(WINDOW, "Escape on the About dialog")
 
     def test_end(self):
         """Space on the losing card: the message read whole; Return ends the program."""

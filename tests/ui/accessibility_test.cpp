@@ -220,6 +220,8 @@ TEST_F(Accessibility, TheAboutDialogIsADialogWhoseTextsReadAsShown) {
   const QList<QWidget*> shown = ShownAboutDialogs();
   ASSERT_EQ(shown.size(), 1);
   EXPECT_EQ(QAccessible::queryAccessibleInterface(shown[0])->role(), QAccessible::Dialog);
+  EXPECT_EQ(Hear(shown[0]).description, "Escキーで閉じます")
+      << "inside it Tab and Return say nothing";
   EXPECT_EQ(Hear(Control(*shown[0], "lblTitle")).name, "Dezuzo Ver 0.4");
   EXPECT_EQ(Hear(Control(*shown[0], "lblMessage")).name,
             "このソフトはフリーウェアです。\n© 2026 DEZuzo developers")
