@@ -57,6 +57,11 @@ const QString kCountCaption = QStringLiteral("ひっくり返した数");
 // The turn label's name for screen readers: it says what the side it shows is ("手番 後手").
 QString TurnLabelName(const QString& side) { return QStringLiteral("手番 ") + side; }
 
+// The turn's count at the end of a description: "。ひっくり返した数 2".
+QString CountTail(std::int16_t flipsThisTurn) {
+  return QStringLiteral("。") + kCountCaption + QLatin1Char(' ') + QString::number(flipsThisTurn);
+}
+
 QPoint CardPlace(CardIndex card) {
   const int x = card == 2 ? kCard2Column : kColumnPlaces[card % kGridColumns];
   return QPoint(x, kRowPlaces[card / kGridColumns]);
@@ -215,25 +220,37 @@ void Form1::ShowTurnFlips(std::int16_t flipsThisTurn) {
   // A card turned by keys hands the focus on to another face-up card or to the pass button, and
   // a screen reader says only the name and description of what takes the focus: so theirs end
   // with the turn's count, as the status area shows it.
-  const QString count =
-      QStringLiteral("。") + kCountCaption + QLatin1Char(' ') + QString::number(flipsThisTurn);
+  const QString count = CountTail(flipsThisTurn);
   for (PictureBox* image1 : image1_) {
     if (image1->isEnabled()) image1->setAccessibleDescription(kFaceUp + count);
   }
   command1_->setAccessibleDescription(kPassDescription + count);
+  countSinceBox_ = flipsThisTurn;
 }
 
 void Form1::FlipCard(CardIndex card) {
   if (!IsOrdinaryCard(card)) return;
   PictureBox* image1 = image1_[static_cast<std::size_t>(card)];
+  if (image1->isEnabled()) turnedSinceBox_.append(image1->accessibleName());
   image1->setPicture(image2_->picture());
   image1->setAccessibleDescription(kTurned);
   image1->setEnabled(false);
 }
 
 void Form1::ShowMessage(const std::string& text) {
+  // A screen reader hears of no card that the computer turns, nor of a third card, which passes
+  // the turn at once; and Qt cannot make it speak by itself. It reads a box's description with
+  // the text: so the box tells the cards turned since the last box, and the count last shown.
+  QString description;
+  if (!turnedSinceBox_.isEmpty()) {
+    description = turnedSinceBox_.join(QStringLiteral("、")) + QLatin1Char(' ') + kTurned +
+                  (countSinceBox_ ? CountTail(*countSinceBox_) : QString());
+  }
+  turnedSinceBox_.clear();
+  countSinceBox_.reset();
+
   const QPointer<QWidget> focused = QApplication::focusWidget();
-  RunMessageBox(*this, QString::fromStdString(text));
+  RunMessageBox(*this, QString::fromStdString(text), description);
   // Back to the control that had the focus, which the window manager need not give back.
   if (focused != nullptr && focused->isEnabled() && focused->isVisible()) focused->setFocus();
   keyboardPlay_->KeepFocusOffLosingCard();

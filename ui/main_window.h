@@ -2,9 +2,11 @@
 #define DEZUZO_UI_MAIN_WINDOW_H
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/card.h"
@@ -62,6 +64,10 @@ class Form1 : public QMainWindow, public GameWindow {
   PictureBox* image2_ = nullptr;
   PictureBox* image3_ = nullptr;
   KeyboardPlay* keyboardPlay_ = nullptr;
+  // What changed on the board since the last message box, for a screen reader to hear with the
+  // next one: the names of the cards turned, in order, and the count last shown.
+  QStringList turnedSinceBox_;
+  std::optional<std::int16_t> countSinceBox_;
 };
 
 }  // namespace dezuzo

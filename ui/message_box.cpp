@@ -68,9 +68,10 @@ void CentreContents(QMessageBox& box, QLabel& text, QDialogButtonBox& buttons) {
 
 }  // namespace
 
-void RunMessageBox(QWidget& owner, const QString& text) {
+void RunMessageBox(QWidget& owner, const QString& text, const QString& description) {
   QMessageBox box(&owner);
   box.setObjectName(QStringLiteral("messageBox"));
+  box.setAccessibleDescription(description);
   box.setWindowFlags(kBoxFlags);
   box.setWindowTitle(QStringLiteral("DEZuzo"));
   box.setTextFormat(Qt::PlainText);

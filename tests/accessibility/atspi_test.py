@@ -118,6 +118,7 @@ class Run:
                                               if w.get_role() == R.FRAME), None),
                                 10, "the game window on the bus")
         self.heard = []  # the texts of the alerts, in order
+        self.described = []  # and what they say to a screen reader only
         # The controls stay the same objects for the whole run; only what they say changes.
         self.controls = {}
         for node in descendants(self.frame):
@@ -170,6 +171,7 @@ class Run:
         expect(len(labels) == 1 and [b.get_name() for b in buttons] == ["OK"],
                "alert with labels %r and buttons %r" % (labels, [b.get_name() for b in buttons]))
         self.heard.append(labels[0])
+        self.described.append(alert.get_description())
         self.press(buttons[0])
         wait_until(lambda: not has(alert, S.SHOWING), 5, "the alert to close")
         return labels[0]
@@ -309,6 +311,9 @@ def two_players(run):
     about_dialog(run)
     run.flip(11, alerts=1)
     expect(run.heard == ["後手の番です", "先手の番です", "あなたの負けです"], "heard %r" % run.heard)
+    expect(run.described == ["カード 1、カード 2、カード 3 裏返し済み。ひっくり返した数 3",
+                             "カード 6 裏返し済み。ひっくり返した数 1", ""],
+           "described %r" % run.described)
 
 
 def computer_opens(run):
@@ -320,6 +325,11 @@ def computer_opens(run):
     run.flip(11, alerts=1)
     expect(run.heard == ["コンピュータからです。", "あなたの番です。", "どうしようかな・・・",
                          "あなたの番です", "あなたの負けです"], "heard %r" % run.heard)
+    # Which cards turned since the last alert, and the count last shown.
+    expect(run.described == ["", "カード 1、カード 2、カード 3 裏返し済み",
+                             "カード 8 裏返し済み。ひっくり返した数 1",
+                             "カード 4、カード 5、カード 6、カード 7 裏返し済み", ""],
+           "described %r" % run.described)
 
 
 ENDINGS = ("私の負けです。", "あなたの負けです")  # the computer concedes, or the player loses

@@ -219,9 +219,13 @@ def card(number, count=None):
     return ["カード %d push button." % number, counted("表向き", count)]
 
 
-def alert(text):
-    return ["alert DEZuzo.", text, "OK push button."]
+def alert(*said):
+    """A message box: its title, its text and what it says to a screen reader only, its button.
+    Orca ends with a full stop what ends in no punctuation."""
+    return ["alert DEZuzo.", *said, "OK push button."]
 
+
+THREE_TURNED = "カード 1、カード 2、カード 3 裏返し済み。ひっくり返した数 3."
 
 # What Orca echoes of a key before what the key brings; of the arrows, F10 and Escape nothing.
 ECHO = {"Tab": "tab", "shift+Tab": "left shift", "space": "space", "Return": "return"}
@@ -230,6 +234,29 @@ ECHO = {"Tab": "tab", "shift+Tab": "left shift", "space": "space", "Return": "re
 # it. A step is a key, or "press NAME": a press of the named control through AT-SPI, as a screen
 # reader's own command or another assistive tool gives it.
 PLAYS = {
+    # The computer's cards are named before the player's turn, on the box that hands it over.
+    "computer_opens": (("--keyboard",), [
+        ("F10", ["１人であそぶ(先手)"]), ("Down", ["１人であそぶ(後手)"]),
+        ("Return", alert("コンピュータからです。")),
+        ("Return", alert("あなたの番です。", "カード 1、カード 2、カード 3 裏返し済み.")),
+        ("Return", WINDOW), ("Tab", PASS_BUTTON), ("Tab", card(4)), ("space", card(5, 1)),
+        ("shift+Tab", pass_button(1)),
+        ("space", alert("どうしようかな・・・", "カード 4 裏返し済み。ひっくり返した数 1.")),
+        ("Return", alert("あなたの番です.", "カード 5、カード 6、カード 7 裏返し済み.")),
+        ("Return", ["DEZuzo frame."] + pass_button(0))]),
+    # A card the computer turns again is no news: of its three only the two face-up ones.
+    "person_opens": (("--keyboard",), [
+        ("F10", ["１人であそぶ(先手)"]), ("Return", alert("あなたからです。")),
+        ("Return", WINDOW), ("Tab", PASS_BUTTON), ("Tab", card(1)), ("space", card(2, 1)),
+        ("shift+Tab", pass_button(1)),
+        ("space", alert("まずはこうして.", "カード 1 裏返し済み。ひっくり返した数 1.")),
+        ("Return", alert("あなたの番です.", "カード 2、カード 3 裏返し済み.")),
+        ("Return", ["DEZuzo frame."] + pass_button(0))]),
+    # The third card passes the turn at once: its box says it turned, with the count 3.
+    "third_card": (("--keyboard",), [
+        ("Tab", PASS_BUTTON), ("Tab", card(1)), ("space", card(2, 1)), ("space", card(3, 2)),
+        ("space", alert("後手の番です.", THREE_TURNED)),
+        ("Return", ["DEZuzo frame."] + card(4, 0))]),
     # The dialog is said first, with how to leave it; Tab and Return say nothing of it.
     "about_dialog": ((), [
         ("F10", ["１人であそぶ(先手)"]), ("Right", ["ﾊﾞｰｼﾞｮﾝ情報."]),
@@ -249,7 +276,7 @@ PLAYS = {
     # Presses that leave the focus in the count box: the new count once, as the box changes.
     "presses_through_atspi": ((), [
         ("press カード 1", []), ("press カード 2", []),
-        ("press カード 3", alert("後手の番です.")),
+        ("press カード 3", alert("後手の番です.", THREE_TURNED)),
         ("Return", ["0", "DEZuzo frame."] + COUNT_BOX)]),
 }
 

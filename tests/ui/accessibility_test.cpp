@@ -1,11 +1,15 @@
 #include <QAccessible>
+#include <QAction>
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "form_probe.h"
 #include "message_box_watcher.h"
@@ -160,6 +164,54 @@ TEST_F(Accessibility, TheCountBoxIsTextAndClaimsNoValueRange) {
   EXPECT_EQ(CountRead(), "99");
   ClickWidget(Card(0));
   EXPECT_EQ(CountRead(), "1") << "the game's count replaces what was typed";
+}
+
+// Every message box tells a screen reader, after its text, which cards turned since the last box
+// and the count last shown: the computer's cards, which nothing else names, and the cards of a
+// turn that the pass button or the third card ends. A card turned again is no news.
+TEST(BoxDescriptions, NameTheCardsTurnedSinceTheLastBoxAndTheCount) {
+  const struct {
+    const char* play;
+    QStringList steps;               // controls clicked and menu entries chosen, in order
+    std::vector<std::string> heard;  // each box's text and description
+  } plays[] = {
+      {"two players",
+       {"Image1_0", "Image1_1", "Command1", "Command1", "Image1_4", "Image1_5", "Image1_6"},
+       {"後手の番です / カード 1、カード 2 裏返し済み。ひっくり返した数 2", "先手の番です / ",
+        "後手の番です / カード 5、カード 6、カード 7 裏返し済み。ひっくり返した数 3"}},
+      {"the computer opens",
+       {"mnuPlay_1", "Image1_7", "Command1", "Command1"},
+       {"コンピュータからです。 / ", "あなたの番です。 / カード 1、カード 2、カード 3 裏返し済み",
+        "どうしようかな・・・ / カード 8 裏返し済み。ひっくり返した数 1",
+        "あなたの番です / カード 4、カード 5、カード 6、カード 7 裏返し済み",
+        "ここをひっくり返して・・・ / ",
+        "あなたの番です / カード 9、カード 10、カード 11 裏返し済み"}},
+      {"the person opens",
+       {"mnuPlay_0", "Image1_0", "Command1"},
+       {"あなたからです。 / ", "まずはこうして / カード 1 裏返し済み。ひっくり返した数 1",
+        "あなたの番です / カード 2、カード 3 裏返し済み"}},
+  };
+  for (const auto& [play, steps, heard] : plays) {
+    Form1 form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    MessageBoxWatcher watcher(form);
+    std::vector<std::string> described;
+    watcher.OnEachBox([&](const SeenMessage& seen) {
+      described.push_back(
+          (seen.text + " / " + QApplication::activeModalWidget()->accessibleDescription())
+              .toStdString());
+    });
+    for (const QString& step : steps) {
+      if (auto* entry = form.findChild<QAction*>(step)) {
+        entry->trigger();
+        QCoreApplication::processEvents();  // the entries' rules run queued
+      } else {
+        ClickWidget(Control(form, step));
+      }
+    }
+    EXPECT_EQ(described, heard) << play;
+  }
 }
 
 TEST_F(Accessibility, TheTurnLabelNamesTheSideToMoveAfterEveryPass) {
