@@ -18,6 +18,16 @@ constexpr int kRows = (kCardCount + kGridColumns - 1) / kGridColumns;
 int RowOf(int card) { return card / kGridColumns; }
 int ColumnOf(int card) { return card % kGridColumns; }
 
+// The next ordinary card after `from` in reading order, wrapping, that is marked available; -1
+// when there is none.
+int OrdinaryCardAfter(const std::array<bool, kCardCount>& available, int from) {
+  for (int distance = 1; distance < kCardCount; ++distance) {
+    const int card = (from + distance) % kCardCount;
+    if (card != kLosingCard && available[static_cast<std::size_t>(card)]) return card;
+  }
+  return -1;
+}
+
 }  // namespace
 
 int CardTowards(const std::array<bool, kCardCount>& available, int from, int key) {
@@ -40,14 +50,6 @@ int CardTowards(const std::array<bool, kCardCount>& available, int from, int key
       if (nearest < 0 || distance < std::abs(ColumnOf(nearest) - ColumnOf(from))) nearest = card;
     }
     if (nearest >= 0) return nearest;
-  }
-  return -1;
-}
-
-int OrdinaryCardAfter(const std::array<bool, kCardCount>& available, int from, int step) {
-  for (int distance = 1; distance < kCardCount; ++distance) {
-    const int card = ((from + step * distance) % kCardCount + kCardCount) % kCardCount;
-    if (card != kLosingCard && available[static_cast<std::size_t>(card)]) return card;
   }
   return -1;
 }
@@ -80,8 +82,8 @@ std::array<bool, kCardCount> KeyboardPlay::Available() const {
   return available;
 }
 
-QWidget* KeyboardPlay::FocusAfter(int from, int step) const {
-  const int card = OrdinaryCardAfter(Available(), from, step);
+QWidget* KeyboardPlay::FocusAfter(int from) const {
+  const int card = OrdinaryCardAfter(Available(), from);
   return card >= 0 ? cards_[static_cast<std::size_t>(card)] : passButton_;
 }
 
@@ -91,14 +93,14 @@ bool KeyboardPlay::MoveFocus(bool next) {
   QWidget* focused = passButton_->window()->focusWidget();
   const auto card = std::find(cards_.begin(), cards_.end(), focused);
   if (card == cards_.end() || (*card)->isEnabled()) return false;
-  FocusAfter(static_cast<int>(card - cards_.begin()), 1)
+  FocusAfter(static_cast<int>(card - cards_.begin()))
       ->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
   return true;
 }
 
 void KeyboardPlay::KeepFocusOffLosingCard() {
   if (passButton_->window()->focusWidget() == cards_[kLosingCard]) {
-    FocusAfter(kLosingCard, 1)->setFocus(Qt::OtherFocusReason);
+    FocusAfter(kLosingCard)->setFocus(Qt::OtherFocusReason);
   }
 }
 

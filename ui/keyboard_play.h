@@ -22,12 +22,6 @@ using CardRow = std::array<PictureBox*, kCardCount>;
 // (the left one of two as near). -1 when there is none that way; any other key gives -1 too.
 int CardTowards(const std::array<bool, kCardCount>& available, int from, int key);
 
-// The ordinary card that keeps the focus after card `from` when only the cards marked available
-// may take it: the next available one in reading order, wrapping from the last card to the first
-// (so the focus stays among the cards while any is left); `step` -1 goes the other way. The
-// losing card is never one of them. -1 when no ordinary card is available.
-int OrdinaryCardAfter(const std::array<bool, kCardCount>& available, int from, int step);
-
 // Playing the cards from the keyboard, off until turned on. Once on, the cards follow the pass
 // button in the tab order and take the focus from the keyboard only, never from a click; the
 // arrow keys move among the face-up cards and the losing card, and Space or Enter (see
@@ -44,7 +38,7 @@ class KeyboardPlay : public QObject {
   // For the window's focusNextPrevChild: moves the focus where Qt's next control in the tab order
   // would be the wrong one, and says whether it did. Qt moves the focus on from a card that is
   // disabled while it has it (a turned card), which could reach the losing card; that move goes
-  // to OrdinaryCardAfter instead, or to the pass button when no ordinary card is left.
+  // to the next face-up ordinary card instead (see FocusAfter).
   bool MoveFocus(bool next);
 
   // After a message box: the focus does not come back to the losing card but goes to the first
@@ -56,8 +50,10 @@ class KeyboardPlay : public QObject {
 
  private:
   std::array<bool, kCardCount> Available() const;
-  // The card after `from` that OrdinaryCardAfter gives, or the pass button.
-  QWidget* FocusAfter(int from, int step) const;
+  // The face-up ordinary card after card `from` in reading order, wrapping from the last card to
+  // the first (so the focus stays among the cards while any is left), or the pass button when
+  // none is left.
+  QWidget* FocusAfter(int from) const;
 
   QWidget* passButton_;
   CardRow cards_;
