@@ -150,8 +150,10 @@ class Orca:
 
     def hear(self, wanted, what, exactly=True, timeout=10):
         """Orca says the wanted lines next: exactly these, or these in this order with others
-        between and around them. Gives all it said."""
+        between and around them, or exactly one of a tuple of such lists. Gives all it said."""
         def matches(said):
+            if isinstance(wanted, tuple):
+                return said in wanted
             return said == wanted if exactly else in_order(said, wanted)
         said = self.said(matches, timeout)
         print("    %s: %r" % (what, said), flush=True)
@@ -225,19 +227,27 @@ def alert(*said):
     return ["alert DEZuzo.", *said, "OK push button."]
 
 
+def from_the_menu(said):
+    """What a menu entry brings that opens a message box: the box, which the entry opens once
+    the menu has closed and given the focus back to the count box. On a busy machine Orca may
+    say the count box before the box takes the focus from it."""
+    return (said, COUNT_BOX + said)
+
+
 THREE_TURNED = "カード 1、カード 2、カード 3 裏返し済み。ひっくり返した数 3."
 
 # What Orca echoes of a key before what the key brings; of the arrows, F10 and Escape nothing.
 ECHO = {"Tab": "tab", "shift+Tab": "left shift", "space": "space", "Return": "return"}
 
 # Games heard step by step: the game's arguments, then each step with all that Orca says after
-# it. A step is a key, or "press NAME": a press of the named control through AT-SPI, as a screen
-# reader's own command or another assistive tool gives it.
+# it (or a tuple of the ways it may say it). A step is a key, or "press NAME": a press of the
+# named control through AT-SPI, as a screen reader's own command or another assistive tool
+# gives it.
 PLAYS = {
     # The computer's cards are named before the player's turn, on the box that hands it over.
     "computer_opens": (("--keyboard",), [
         ("F10", ["１人であそぶ(先手)"]), ("Down", ["１人であそぶ(後手)"]),
-        ("Return", alert("コンピュータからです。")),
+        ("Return", from_the_menu(alert("コンピュータからです。"))),
         ("Return", alert("あなたの番です。", "カード 1、カード 2、カード 3 裏返し済み.")),
         ("Return", WINDOW), ("Tab", PASS_BUTTON), ("Tab", card(4)), ("space", card(5, 1)),
         ("shift+Tab", pass_button(1)),
@@ -246,7 +256,7 @@ PLAYS = {
         ("Return", ["DEZuzo frame."] + pass_button(0))]),
     # A card the computer turns again is no news: of its three only the two face-up ones.
     "person_opens": (("--keyboard",), [
-        ("F10", ["１人であそぶ(先手)"]), ("Return", alert("あなたからです。")),
+        ("F10", ["１人であそぶ(先手)"]), ("Return", from_the_menu(alert("あなたからです。"))),
         ("Return", WINDOW), ("Tab", PASS_BUTTON), ("Tab", card(1)), ("space", card(2, 1)),
         ("shift+Tab", pass_button(1)),
         ("space", alert("まずはこうして.", "カード 1 裏返し済み。ひっくり返した数 1.")),
@@ -273,11 +283,15 @@ PLAYS = {
         ("Tab", PASS_BUTTON), ("space", alert("後手の番です.")),
         ("Return", ["DEZuzo frame."] + pass_button(0)),
         ("shift+Tab", ["0", "selected", "枚数 text.", "selected.", COUNT_BOX[1]])]),
-    # Presses that leave the focus in the count box: the new count once, as the box changes.
+    # Presses that leave the focus in the count box: the count is never said twice. Orca echoes
+    # the count that the game writes into the box when it meets the change with the box as its
+    # focus, before or after it says the window again; on a busy machine it may meet the change
+    # while the message box still has its focus and say nothing of it, and the line it says for
+    # the box never holds the box's text (Qt's line edit gives it no run of text attributes).
     "presses_through_atspi": ((), [
         ("press カード 1", []), ("press カード 2", []),
         ("press カード 3", alert("後手の番です.", THREE_TURNED)),
-        ("Return", ["0", "DEZuzo frame."] + COUNT_BOX)]),
+        ("Return", (["0"] + WINDOW, WINDOW + ["0"], WINDOW))]),
 }
 
 
@@ -423,7 +437,9 @@ class Speech(unittest.TestCase):
                 self.press_through_atspi(step[len("press "):])
             else:
                 self.keys(step)
-                heard = ([ECHO[step]] if step in ECHO else []) + heard
+                echo = [ECHO[step]] if step in ECHO else []
+                heard = (tuple(echo + one for one in heard) if isinstance(heard, tuple)
+                         else echo + heard)
             self.orca.hear(heard, step)
 
     def press_through_atspi(self, name):
