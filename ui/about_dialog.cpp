@@ -1,6 +1,5 @@
 #include "ui/about_dialog.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,7 +12,7 @@
 
 #include <memory>
 
-#include "ui/accessibility.h"
+#include "ui/accessibility/accessible_roles.h"
 #include "ui/fixed_label.h"
 #include "ui/japanese_font.h"
 #include "ui/line_break_label.h"
@@ -47,6 +46,8 @@ FrmVer::FrmVer(QWidget* parent)
     : QWidget(parent, kWindowFlags),
       lblTitle_(new QLabel(this)),
       lblMessage_(new LineBreakLabel(this)) {
+  InstallAccessibleInterfaces();
+  ShowAsDialog(*this);
   setObjectName(QStringLiteral("FrmVer"));
   setWindowIcon(ProgramIcon());
   setFont(JapaneseFont(9.75));
@@ -71,7 +72,6 @@ FrmVer::FrmVer(QWidget* parent)
   auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   closeKey->setObjectName(QStringLiteral("closeKey"));
   connect(closeKey, &QShortcut::activated, this, &QWidget::close);
-  InstallAccessibleInterfaces();
   KeepShown(*this);
 
   Load();
@@ -126,12 +126,10 @@ void ShowAboutDialog() {
     dialog = loaded.release();
   }
   BringBack(*dialog);
-  // Nothing in the dialog takes the focus, so a screen reader would hear of it only once the
-  // window manager has activated it, after the main window's control that a closing menu hands
-  // the focus back to. Told now that the focus is on the dialog, it says the dialog first and
-  // leaves that control unsaid.
-  QAccessibleEvent focus(dialog.data(), QAccessible::Focus);
-  QAccessible::updateAccessibility(&focus);
+  // A screen reader would hear of the dialog only after the main window's control that a closing
+  // menu hands the focus back to. Told now, it says the dialog first and leaves that control
+  // unsaid.
+  TellTheFocusIsOn(*dialog);
 }
 
 }  // namespace dezuzo

@@ -4,8 +4,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "ui/accessibility/screen_reader.h"
 #include "ui/japanese_font.h"
-#include "ui/screen_reader.h"
 
 namespace dezuzo {
 

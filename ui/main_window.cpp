@@ -16,16 +16,16 @@
 #include <cstdlib>
 
 #include "ui/about_dialog.h"
-#include "ui/accessibility.h"
+#include "ui/accessibility/accessible_roles.h"
+#include "ui/accessibility/keyboard_play.h"
+#include "ui/accessibility/press_on_enter.h"
 #include "ui/fixed_label.h"
 #include "ui/input_font.h"
 #include "ui/japanese_font.h"
-#include "ui/keyboard_play.h"
 #include "ui/menu_bar.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
 #include "ui/pictures.h"
-#include "ui/press_on_enter.h"
 #include "ui/unshaded_frame_style.h"
 
 namespace dezuzo {

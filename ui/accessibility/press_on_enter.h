@@ -1,5 +1,5 @@
-#ifndef DEZUZO_UI_PRESS_ON_ENTER_H
-#define DEZUZO_UI_PRESS_ON_ENTER_H
+#ifndef DEZUZO_UI_ACCESSIBILITY_PRESS_ON_ENTER_H
+#define DEZUZO_UI_ACCESSIBILITY_PRESS_ON_ENTER_H
 
 class QObject;
 
@@ -16,4 +16,4 @@ void PressOnEnter(QObject& owner);
 
 }  // namespace dezuzo
 
-#endif  // DEZUZO_UI_PRESS_ON_ENTER_H
+#endif  // DEZUZO_UI_ACCESSIBILITY_PRESS_ON_ENTER_H

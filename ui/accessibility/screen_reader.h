@@ -1,5 +1,5 @@
-#ifndef DEZUZO_UI_SCREEN_READER_H
-#define DEZUZO_UI_SCREEN_READER_H
+#ifndef DEZUZO_UI_ACCESSIBILITY_SCREEN_READER_H
+#define DEZUZO_UI_ACCESSIBILITY_SCREEN_READER_H
 
 #include <QAccessible>
 #include <QObject>
@@ -62,4 +62,4 @@ class ScreenReader : public QObject, public QAccessible::ActivationObserver {
 
 }  // namespace dezuzo
 
-#endif  // DEZUZO_UI_SCREEN_READER_H
+#endif  // DEZUZO_UI_ACCESSIBILITY_SCREEN_READER_H

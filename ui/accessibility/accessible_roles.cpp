@@ -1,19 +1,16 @@
-#include "ui/accessibility.h"
+#include "ui/accessibility/accessible_roles.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QVariant>
 #include <QWidget>
 
-#include "ui/about_dialog.h"
-#include "ui/picture_box.h"
-
 namespace dezuzo {
 
 namespace {
 
-// The mark ShowAsPicture leaves on a picture box, as a dynamic property.
-constexpr char kMerePicture[] = "dezuzoMerePicture";
+// The role that ShowAsPicture or ShowAsDialog gives a widget, as a dynamic property.
+constexpr char kRole[] = "dezuzoAccessibleRole";
 
 class PictureInterface : public QAccessibleWidget {
  public:
@@ -35,16 +32,16 @@ class PictureInterface : public QAccessibleWidget {
 // Qt asks this first for every object and each of its classes; it answers only for the objects
 // above and leaves everything else to Qt. QAccessible owns what it returns.
 QAccessibleInterface* CreateInterface(const QString&, QObject* object) {
-  // A plain top-level widget would be a "filler", whose texts a screen reader does not read out
-  // when it opens.
-  if (auto* about = qobject_cast<FrmVer*>(object)) {
-    return new QAccessibleWidget(about, QAccessible::Dialog);
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget == nullptr) return nullptr;
+  switch (widget->property(kRole).value<QAccessible::Role>()) {
+    case QAccessible::Graphic:
+      return new PictureInterface(widget);
+    case QAccessible::Dialog:
+      return new QAccessibleWidget(widget, QAccessible::Dialog);
+    default:
+      return nullptr;
   }
-  auto* picture = qobject_cast<PictureBox*>(object);
-  if (picture != nullptr && picture->property(kMerePicture).toBool()) {
-    return new PictureInterface(picture);
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -57,6 +54,17 @@ void InstallAccessibleInterfaces() {
   (void)installed;
 }
 
-void ShowAsPicture(QWidget& pictureBox) { pictureBox.setProperty(kMerePicture, true); }
+void ShowAsPicture(QWidget& pictureBox) {
+  pictureBox.setProperty(kRole, QVariant::fromValue(QAccessible::Graphic));
+}
+
+void ShowAsDialog(QWidget& window) {
+  window.setProperty(kRole, QVariant::fromValue(QAccessible::Dialog));
+}
+
+void TellTheFocusIsOn(QWidget& window) {
+  QAccessibleEvent focus(&window, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
+}
 
 }  // namespace dezuzo

@@ -1,5 +1,5 @@
-#ifndef DEZUZO_UI_KEYBOARD_PLAY_H
-#define DEZUZO_UI_KEYBOARD_PLAY_H
+#ifndef DEZUZO_UI_ACCESSIBILITY_KEYBOARD_PLAY_H
+#define DEZUZO_UI_ACCESSIBILITY_KEYBOARD_PLAY_H
 
 #include <QObject>
 
@@ -11,10 +11,8 @@ class QWidget;
 
 namespace dezuzo {
 
-class PictureBox;
-
 // The twelve cards in card-index order, the losing card last.
-using CardRow = std::array<PictureBox*, kCardCount>;
+using CardRow = std::array<QWidget*, kCardCount>;
 
 // Which card an arrow key moves to from card `from` when only the cards marked available may
 // take the focus: Left and Right go to the previous and next available card in reading order,
@@ -62,4 +60,4 @@ class KeyboardPlay : public QObject {
 
 }  // namespace dezuzo
 
-#endif  // DEZUZO_UI_KEYBOARD_PLAY_H
+#endif  // DEZUZO_UI_ACCESSIBILITY_KEYBOARD_PLAY_H

@@ -1,4 +1,4 @@
-#include "ui/press_on_enter.h"
+#include "ui/accessibility/press_on_enter.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "ui/keyboard_play.h"
+#include "ui/accessibility/keyboard_play.h"
 
 #include <QKeyEvent>
 #include <QWidget>
@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ui/picture_box.h"
-#include "ui/screen_reader.h"
+#include "ui/accessibility/screen_reader.h"
 
 namespace dezuzo {
 
@@ -65,7 +64,7 @@ void KeyboardPlay::Enable() {
   if (enabled_) return;
   enabled_ = true;
   QWidget* previous = passButton_;
-  for (PictureBox* card : cards_) {
+  for (QWidget* card : cards_) {
     // Tab and the arrow keys give a card the focus; a click leaves the focus where it was.
     card->setFocusPolicy(Qt::TabFocus);
     card->installEventFilter(this);

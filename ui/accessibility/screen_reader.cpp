@@ -1,4 +1,4 @@
-#include "ui/screen_reader.h"
+#include "ui/accessibility/screen_reader.h"
 
 #include <QApplication>
 #include <QDBusConnection>

@@ -15,7 +15,7 @@
 #include "message_box_watcher.h"
 #include "shown_form.h"
 #include "ui/about_dialog.h"
-#include "ui/keyboard_play.h"
+#include "ui/accessibility/keyboard_play.h"
 #include "ui/main_window.h"
 
 namespace dezuzo::test {
