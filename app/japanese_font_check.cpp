@@ -3,14 +3,15 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include "ui/japanese_font.h"
+
 namespace dezuzo {
 
 const char* MissingJapaneseFontMessage() {
   // A platform without fonts of its own (Qt's minimal one) lists none at all: there is nothing
   // to tell.
   if (QFontDatabase::families().isEmpty()) return nullptr;
-  return QFontDatabase::families(QFontDatabase::Japanese).isEmpty() ? kNoJapaneseFontMessage
-                                                                    : nullptr;
+  return JapaneseFontInstalled() ? nullptr : kNoJapaneseFontMessage;
 }
 
 }  // namespace dezuzo

@@ -17,6 +17,8 @@ struct WindowFonts {
   QStringList families;
   // Whether the font in use holds every character the windows write.
   bool complete = false;
+  // Whether any installed font can write Japanese.
+  bool anyJapanese = false;
 };
 
 QFont FontOf(const QStringList& families) {
@@ -46,11 +48,15 @@ WindowFonts ChooseFonts() {
                     QStringLiteral("TakaoPGothic"),     QStringLiteral("IPAGothic")};
   // The list starts with an installed font: for a missing first font Qt would search for a
   // substitute. Qt stops at the first font it finds, so the fonts after it are never looked
-  // for, and checking them too would cost more than it saves.
-  while (!fonts.families.isEmpty() && !QFontDatabase::hasFamily(fonts.families.first())) {
+  // for, and checking them too would cost more than it saves. isSmoothlyScalable finds a font
+  // by any of its names ("IPAPGothic", "IPA Pゴシック") in the fonts Qt has already read;
+  // hasFamily would first have fontconfig resolve the name and then list every font again.
+  while (!fonts.families.isEmpty() && !QFontDatabase::isSmoothlyScalable(fonts.families.first())) {
     fonts.families.removeFirst();
   }
-  for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese)) {
+  const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+  fonts.anyJapanese = !japanese.isEmpty();
+  for (const QString& family : japanese) {
     if (!fonts.families.contains(family)) fonts.families.append(family);
   }
   fonts.complete = WritesEveryKind(fonts.families);
@@ -76,6 +82,8 @@ QFont JapaneseFont(qreal pointSize, bool bold, bool italic) {
   if (Fonts().complete) font.setStyleStrategy(QFont::NoFontMerging);
   return font;
 }
+
+bool JapaneseFontInstalled() { return Fonts().anyJapanese; }
 
 QFont JapaneseInputFont(qreal pointSize) {
   QFont font = JapaneseFont(pointSize);

@@ -15,6 +15,9 @@ QFont JapaneseFont(qreal pointSize, bool bold = false, bool italic = false);
 // The same font for a box the user types into: characters it lacks come from other fonts.
 QFont JapaneseInputFont(qreal pointSize);
 
+// Whether any installed font can write Japanese. Needs the QGuiApplication.
+bool JapaneseFontInstalled();
+
 }  // namespace dezuzo
 
 #endif  // DEZUZO_UI_JAPANESE_FONT_H
