@@ -6,9 +6,9 @@
 namespace dezuzo {
 
 // The application's style, except that a group box's frame keeps the window's button-face
-// colour inside: some styles (Fusion) lay a faint shade over the inside, which shows as lighter
-// patches behind the opaque labels the frame holds. The frame's lines stay as the style draws
-// them.
+// colour inside: Fusion lays a faint shade over the inside, which shows as lighter patches
+// behind the opaque labels the frame holds. Under Fusion the frame's lines are drawn as Fusion
+// draws them, without the shade; other styles draw the whole frame themselves.
 class UnshadedFrameStyle : public QProxyStyle {
   Q_OBJECT
 
