@@ -1,14 +1,18 @@
 #!/usr/bin/python3
 """Starts the game, a bare Qt window and the bare window with the game's Japanese fonts in turn,
 in each locale, on the offscreen platform and on an X server of its own, and prints how long
-each took to its first frame and how much memory it held then. Other builds of the game and
-programs of other toolkits can join the same alternating runs. It fails only when a program
-does not run, never on a figure.
+each took to its first frame, how much memory it held then and how many instructions it ran to
+get there; offscreen it also plays the game window flip after flip and prints what a flip costs.
+Other builds of the game and programs of other toolkits can join the same alternating runs. It
+fails only when a program does not run, never on a figure.
 
 Offscreen the first-frame probe, preloaded into each Qt program, writes the moment of the first
 frame to a pipe and holds the program there; on X the first frame is the first drawing the X
 server records (its DAMAGE extension), whatever toolkit drew it. The memory is read from /proc
-while the program still shows that frame.
+while the program still shows that frame, after the page cache has been written out: pages of
+a freshly linked program that are not yet on disk would count as its private dirty memory. The
+instructions are callgrind's count up to the frame the probe sees, which the machine's load
+does not change.
 """
 
 import argparse
@@ -32,8 +36,11 @@ from xvfb_server import Xvfb  # noqa: E402
 
 WARM_UP_RUNS = 2  # per program, not counted: they fill the caches
 START_UP_GOAL = 1.10
-MEMORY_GOAL = 1.05  # on private dirty memory, the pages the program alone holds and must keep
+MEMORY_GOAL = 1.03  # on private dirty memory, the pages the program alone holds and must keep
+INSTRUCTIONS_GOAL = 1.03  # against the bare window with the game's fonts, which they cost
+FLIP_GOAL = 2.2e6  # instructions
 FRAME_TIMEOUT_S = 30
+CALLGRIND_TIMEOUT_S = 600
 KIB = 1024.0
 
 # The figures of /proc/PID/status and /proc/PID/smaps_rollup that the table shows, in MiB.
@@ -115,11 +122,12 @@ class ScreenWatch:
 
 
 def run_to_first_frame(argv, env, screen, log):
-    """(milliseconds from the start to the first frame, memory figures at that frame)."""
+    """(milliseconds from the start to the first frame, memory figures at that frame). Without a
+    screen the frame is the moment the program writes to the pipe named by DEZUZO_BENCH_FD."""
     if screen is not None:
         screen.arm()
     report, probe = os.pipe()
-    env = dict(env, DEZUZO_FIRST_FRAME_FD=str(probe))
+    env = dict(env, DEZUZO_BENCH_FD=str(probe))
     log.seek(0)
     log.truncate()
     started = time.monotonic_ns()
@@ -148,51 +156,118 @@ def run_to_first_frame(argv, env, screen, log):
     return (frame - started) / 1e6, figures
 
 
+def count_instructions(argv, env, log, scratch, collect=()):
+    """The instructions callgrind counts in one run of the program, which must end by itself
+    with status 0; `collect` narrows the count (callgrind's --toggle-collect and the like)."""
+    counts = os.path.join(scratch, "callgrind.log")
+    log.seek(0)
+    log.truncate()
+    try:
+        ended = subprocess.run(
+            ["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+             "--log-file=" + counts, *collect, *argv],
+            env=env, stdout=log, stderr=log, timeout=CALLGRIND_TIMEOUT_S).returncode
+    except subprocess.TimeoutExpired:
+        ended = "a time-out"
+    with open(counts) as f:
+        count = collected(f.read())
+    if ended != 0 or count is None:
+        log.seek(0)
+        raise RuntimeError("%s under callgrind ended with %s; its output:\n%s"
+                           % (argv[0], ended, log.read().decode()))
+    return count
+
+
+def collected(text):
+    """The count of callgrind's summary line ("==123== Collected : 4567"), or None."""
+    for line in text.splitlines():
+        name, _, value = line.partition("Collected :")
+        if name.startswith("==") and value.strip().isdigit():
+            return int(value)
+    return None
+
+
 class Program:
     def __init__(self, name, argv, qt6):
         self.name, self.argv, self.qt6 = name, argv, qt6  # a Qt 6 program carries the probe
-        self.times, self.memory = [], []
+        self.times, self.memory, self.instructions = [], [], []
 
     def median(self, field):
         if field == "time":
             return statistics.median(self.times)
+        if field == "instructions":
+            return statistics.median(self.instructions) if self.instructions else None
         return statistics.median(m[field] for m in self.memory)
+
+
+def verdict(ratio, goal):
+    return "within" if ratio <= goal else "%.1f %% above" % ((ratio / goal - 1) * 100)
 
 
 def print_table(programs):
     game, bare, fonts = programs[:3]
-    print("  %-12s %-33s %s" % ("", "start-up ms", "memory at the first frame, MiB"))
-    print("  %-12s %7s %7s %7s %8s  %7s %7s %7s %7s %8s" % (
-        "", "min", "median", "max", "x game", "VmHWM", "Pss", "private", "p.dirty", "x game"))
+    counted = game.instructions
+    print(("  %-12s %-33s %-47s%s" % ("", "start-up ms", "memory at the first frame, MiB",
+                                      " instructions" if counted else "")).rstrip())
+    print("  %-12s %7s %7s %7s %8s  %7s %7s %7s %7s %8s%s" % (
+        "", "min", "median", "max", "x game", "VmHWM", "Pss", "private", "p.dirty", "x game",
+        "  %7s %8s" % ("M", "x game") if counted else ""))
     for p in programs:
-        print("  %-12s %7.1f %7.1f %7.1f %8.3f  %7.2f %7.2f %7.2f %7.2f %8.3f" % (
+        instructions = p.median("instructions")
+        print("  %-12s %7.1f %7.1f %7.1f %8.3f  %7.2f %7.2f %7.2f %7.2f %8.3f%s" % (
             p.name, min(p.times), p.median("time"), max(p.times),
             p.median("time") / game.median("time"), p.median("VmHWM"), p.median("Pss"),
             p.median("Private"), p.median("Private_Dirty"),
-            p.median("Private_Dirty") / game.median("Private_Dirty")))
+            p.median("Private_Dirty") / game.median("Private_Dirty"),
+            "  %7.2f %8.3f" % (instructions / 1e6, instructions / game.median("instructions"))
+            if instructions else ""))
     for name, ratio, goal in (
             ("start-up", game.median("time") / bare.median("time"), START_UP_GOAL),
             ("private dirty", game.median("Private_Dirty") / bare.median("Private_Dirty"),
              MEMORY_GOAL)):
-        verdict = "within" if ratio <= goal else "%.1f %% above" % ((ratio / goal - 1) * 100)
         print("  game/bare of the medians, %s: %.3f (goal at most %.2f: %s)"
-              % (name, ratio, goal, verdict))
-    print("  bare+fonts/bare, the game's Japanese texts alone: start-up %.3f, private dirty %.3f"
+              % (name, ratio, goal, verdict(ratio, goal)))
+    if game.instructions:
+        ratio = game.median("instructions") / fonts.median("instructions")
+        print("  game/bare+fonts, instructions to the first frame: %.3f (goal at most %.2f: %s)"
+              % (ratio, INSTRUCTIONS_GOAL, verdict(ratio, INSTRUCTIONS_GOAL)))
+    print("  bare+fonts/bare, the game's Japanese texts alone: start-up %.3f, private dirty %.3f%s"
           % (fonts.median("time") / bare.median("time"),
-             fonts.median("Private_Dirty") / bare.median("Private_Dirty")))
+             fonts.median("Private_Dirty") / bare.median("Private_Dirty"),
+             ", instructions %.3f" % (fonts.median("instructions") / bare.median("instructions"))
+             if fonts.instructions else ""))
     for p in programs:
         if not p.qt6:
             print("  game first to its first frame against %s: %s"
                   % (p.name, "yes" if game.median("time") < p.median("time") else "no"))
 
 
-def measure(options, platform, locale_name, env, screen, log):
+def measure_turns(options, env, log, scratch):
+    """Plays the game window for --flips flips: callgrind's count of the flips alone, and the
+    memory with one window shown before any flip and after the last."""
+    flips = options.flips
+    count = count_instructions([options.turns, str(flips)], env, log, scratch,
+                               ["--collect-atstart=no", "--toggle-collect=*PlayFlips*"])
+    log.seek(0)
+    played = log.read().decode().splitlines()
+    summary = next((line for line in played if line.startswith("%d flips, " % flips)), None)
+    if summary is None:
+        raise RuntimeError("%s played no %d flips:\n%s" % (options.turns, flips, "\n".join(played)))
+    before = run_to_first_frame([options.turns, "0"], env, None, log)[1]
+    milliseconds, after = run_to_first_frame([options.turns, str(flips)], env, None, log)
+    print("  turns: %s, played in %.0f ms; %.2f M instructions a flip (goal at most %.1f M: "
+          "%s); private dirty %.2f MiB after them, %.2f MiB with the first window before any flip"
+          % (summary, milliseconds, count / flips / 1e6, FLIP_GOAL / 1e6,
+             verdict(count / flips, FLIP_GOAL), after["Private_Dirty"],
+             before["Private_Dirty"]))
+
+
+def measure(options, platform, locale_name, env, screen, log, scratch):
     programs = [Program(*p) for p in options.programs if p[2] or screen is not None]
-    if screen is None:
-        env = dict(env, LD_PRELOAD=options.probe)
+    probed = dict(env, LD_PRELOAD=options.probe)
 
     def run(program):
-        return run_to_first_frame(program.argv, env, screen, log)
+        return run_to_first_frame(program.argv, probed if screen is None else env, screen, log)
 
     for _ in range(WARM_UP_RUNS):
         for program in programs:
@@ -204,10 +279,18 @@ def measure(options, platform, locale_name, env, screen, log):
             milliseconds, figures = run(program)
             program.times.append(milliseconds)
             program.memory.append(figures)
-    print("%s, %s: %d alternating runs of each program, first frame as %s; memory at that frame"
+    # The probe stops each Qt program at the frame it paints, on either platform.
+    for program in (p for p in programs if p.qt6):
+        for _ in range(options.instruction_runs):
+            program.instructions.append(count_instructions(program.argv, probed, log, scratch))
+    print("%s, %s: %d alternating runs of each program, first frame as %s; memory at that frame%s"
           % (platform, locale_name, options.runs,
-             "the X server saw it drawn" if screen else "the program painted it"))
+             "the X server saw it drawn" if screen else "the program painted it",
+             "; instructions to the frame painted, under callgrind (median of %d)"
+             % options.instruction_runs if options.instruction_runs else ""))
     print_table(programs)
+    if screen is None and options.flips:
+        measure_turns(options, env, log, scratch)
     sys.stdout.flush()
 
 
@@ -239,6 +322,7 @@ def run_all(options, scratch, log):
         except locale.Error:
             raise RuntimeError("the locale %s is not installed" % name) from None
     locale.setlocale(locale.LC_ALL, "C")
+    os.sync()
     servers = []
     try:
         # Some programs want a session bus: every program finds the same one.
@@ -256,7 +340,8 @@ def run_all(options, scratch, log):
                 env["DISPLAY"] = xvfb.display
                 screen = ScreenWatch(env["DISPLAY"])
             for name in options.locales:
-                measure(options, platform, name, dict(env, LANG=name, LC_ALL=name), screen, log)
+                measure(options, platform, name, dict(env, LANG=name, LC_ALL=name), screen, log,
+                        scratch)
     finally:
         for server in servers:
             server.terminate()
@@ -268,17 +353,22 @@ def parse_options(arguments):
         prog="dezuzo_bench",
         epilog="Without --platform it measures on both platforms; xcb runs on an Xvfb of its own. "
         "--program adds another build of the game (a Qt 6 program), --peer a program of any "
-        "toolkit, which runs on xcb only; both join the same alternating runs.")
+        "toolkit, which runs on xcb only; both join the same alternating runs. "
+        "--instruction-runs 0 and --flips 0 leave out the runs under callgrind.")
     parser.add_argument("--runs", type=int, default=30)
+    parser.add_argument("--instruction-runs", type=int, default=3)
+    parser.add_argument("--flips", type=int, default=1000)
     parser.add_argument("--platform", action="append", choices=("offscreen", "xcb"))
     parser.add_argument("--locale", action="append")
-    for name in ("game", "bare", "fonts", "probe"):
+    for name in ("game", "bare", "fonts", "probe", "turns"):
         parser.add_argument("--" + name, required=True)
     parser.add_argument("--program", action="append", default=[], metavar="NAME=PROGRAM")
     parser.add_argument("--peer", action="append", default=[], metavar="NAME=COMMAND")
     options = parser.parse_args(arguments)
     if options.runs < 1:
         parser.error("--runs needs at least 1")
+    if options.instruction_runs < 0 or options.flips < 0:
+        parser.error("--instruction-runs and --flips need 0 or more")
     options.platforms = options.platform or ["offscreen", "xcb"]
     options.locales = options.locale or ["C.UTF-8", "ja_JP.UTF-8"]
     options.programs = [("game", [options.game], True), ("bare", [options.bare], True),

@@ -1,31 +1,21 @@
 // Loaded into a program with LD_PRELOAD, so that the program itself carries no benchmark code.
-// When the program's main window has painted its first frame, it writes the moment, in
-// nanoseconds of CLOCK_MONOTONIC, to the file descriptor named by DEZUZO_FIRST_FRAME_FD and
-// stops there, so that the benchmark can read the process's memory figures before it ends it.
+// When the program's main window has painted its first frame, it tells the benchmark the
+// moment, in nanoseconds of CLOCK_MONOTONIC, and stops there; without a benchmark listening
+// (under callgrind) it ends the program there.
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QMetaObject>
 
-#include <unistd.h>
-#include <cstdio>
 #include <cstdlib>
-#include <ctime>
+
+#include "bench/bench_pipe.h"
 
 namespace {
 
 void ReportAndExit() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  const long long nanoseconds = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-  char line[32];
-  const int length = std::snprintf(line, sizeof line, "%lld\n", nanoseconds);
-  const char* fd = std::getenv("DEZUZO_FIRST_FRAME_FD");
-  if (fd != nullptr && length > 0) {
-    [[maybe_unused]] const ssize_t written = write(std::atoi(fd), line, length);
-    for (;;) pause();
-  }
+  dezuzo::bench::TellTheBenchmark();
   std::_Exit(EXIT_SUCCESS);
 }
 

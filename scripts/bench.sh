@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds DEZuzo and measures its start-up time and memory against a bare Qt window, on the
-# offscreen platform and on an Xvfb of the benchmark's own, in C.UTF-8 and ja_JP.UTF-8.
+# Builds DEZuzo and measures its start-up time, memory and instructions to the first frame
+# against a bare Qt window and the bare window with the game's fonts, on the offscreen platform
+# and on an Xvfb of the benchmark's own, in C.UTF-8 and ja_JP.UTF-8, and what a flip costs.
 # --peers adds games a user might run instead (installed from Debian) to the same runs; every
-# other option goes to the benchmark (--runs N, --platform offscreen|xcb, --locale LOCALE,
-# --program NAME=PROGRAM, --peer NAME=COMMAND); --preset NAME builds with another preset of
-# CMakePresets.json than bench (the game and the benchmark alone).
+# other option goes to the benchmark (--runs N, --instruction-runs N, --flips N, --platform
+# offscreen|xcb, --locale LOCALE, --program NAME=PROGRAM, --peer NAME=COMMAND); --preset NAME
+# builds with another preset of CMakePresets.json than bench (the game and the benchmark alone).
+# bench/README.md tells what it measures and shows a table of its figures.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$ROOT/scripts/common.sh"

@@ -29,9 +29,9 @@ PACKAGING_PACKAGES=(dpkg-dev file)
 PACKAGE_CHECK_PACKAGES=(desktop-file-utils appstream lintian devscripts)
 
 # The benchmark's X server and session bus, Debian's Python with xcffib (libxcb, as the
-# programs it measures), through whose DAMAGE events it sees a first frame, and the locales it
-# measures in.
-BENCH_PACKAGES=(xvfb dbus-daemon python3 python3-xcffib locales)
+# programs it measures), through whose DAMAGE events it sees a first frame, the locales it
+# measures in, and valgrind, whose callgrind counts the instructions.
+BENCH_PACKAGES=(xvfb dbus-daemon python3 python3-xcffib locales valgrind)
 
 # Waits up to five minutes for another package manager's lock on dpkg instead of failing at
 # once; quiet, so that only what goes wrong is shown.

@@ -18,9 +18,9 @@ need_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${DESKTOP_PACKAGES[@
 build_preset "$normal"
 ctest --preset "$normal" -j"$(nproc)"
 
-# The start-up and memory benchmark, with few runs: it shows that it works, its figures are a
-# report and never fail the test command.
-"$ROOT/scripts/bench.sh" --preset "$normal" --runs 3
+# The start-up and memory benchmark, with few runs, one of each under callgrind and few flips:
+# it shows that it works, its figures are a report and never fail the test command.
+"$ROOT/scripts/bench.sh" --preset "$normal" --runs 3 --instruction-runs 1 --flips 30
 
 # The rules and their tests once more with Clang, warnings as errors.
 build_preset clang-rules

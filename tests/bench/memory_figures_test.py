@@ -41,5 +41,23 @@ class MemoryFigures(unittest.TestCase):
             bench.read_memory(2 ** 22 + 1)
 
 
+# The end of callgrind's log as it writes it, for a run that counted from its start.
+CALLGRIND_LOG = ("==4242== Callgrind, a call-graph generating cache profiler\n"
+                 "==4242== Command: dezuzo\n==4242== \n==4242== For interactive control, run "
+                 "'callgrind_control -h'.\n==4242== \n==4242== Events    : Ir\n"
+                 "==4242== Collected : 74925837\n==4242== \n==4242== I   refs:      74,925,837\n")
+
+
+class CallgrindCount(unittest.TestCase):
+    def test_reads_the_collected_count_of_the_summary(self):
+        self.assertEqual(bench.collected(CALLGRIND_LOG), 74925837)
+
+    def test_a_log_without_a_summary_has_no_count(self):
+        for text in ("", CALLGRIND_LOG.split("==4242== Collected")[0],
+                     "Collected : 12\n", "==4242== Collected : many\n"):
+            with self.subTest(text=text):
+                self.assertIsNone(bench.collected(text))
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=2)
