@@ -86,7 +86,8 @@ UnshadedFrameStyle::UnshadedFrameStyle(QObject* parent) { setParent(parent); }
 
 void UnshadedFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                        QPainter* painter, const QWidget* widget) const {
-  if (element == PE_FrameGroupBox && baseStyle()->name() == QLatin1String("fusion")) {
+  if (element == PE_FrameGroupBox && !option->rect.isEmpty() &&
+      baseStyle()->name() == QLatin1String("fusion")) {
     DrawFusionFrame(*baseStyle(), *option, *painter, widget);
     return;
   }
