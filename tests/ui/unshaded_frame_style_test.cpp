@@ -71,6 +71,10 @@ TEST(UnshadedFrameStyle, DrawsTheStylesFrameLinesWithoutTheShade) {
   Form1 form;
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  // The runs on other screens set QT_SCALE_FACTOR; the window is drawn at that ratio.
+  EXPECT_EQ(form.devicePixelRatio(), qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                                         ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                                         : 1.0);
   auto* frame1 = qobject_cast<QGroupBox*>(Control(form, QStringLiteral("Frame1")));
   ASSERT_NE(frame1, nullptr);
   QStyle* own = frame1->style();
