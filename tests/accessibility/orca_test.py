@@ -239,6 +239,17 @@ THREE_TURNED = "カード 1、カード 2、カード 3 裏返し済み。ひっ
 # What Orca echoes of a key before what the key brings; of the arrows, F10 and Escape nothing.
 ECHO = {"Tab": "tab", "shift+Tab": "left shift", "space": "space", "Return": "return"}
 
+def one_card_then_the_computer(number, remark, computers_cards):
+    """From the box before the player's turn: the player turns card `number` by keys and passes,
+    and hears the computer's remark, which names that card, then the computer's cards on the
+    box that hands the turn back."""
+    return [("Return", WINDOW), ("Tab", PASS_BUTTON), ("Tab", card(number)),
+            ("space", card(number + 1, 1)), ("shift+Tab", pass_button(1)),
+            ("space", alert(remark, "カード %d 裏返し済み。ひっくり返した数 1." % number)),
+            ("Return", alert("あなたの番です.", computers_cards + " 裏返し済み.")),
+            ("Return", ["DEZuzo frame."] + pass_button(0))]
+
+
 # Games heard step by step: the game's arguments, then each step with all that Orca says after
 # it (or a tuple of the ways it may say it). A step is a key, or "press NAME": a press of the
 # named control through AT-SPI, as a screen reader's own command or another assistive tool
@@ -249,19 +260,11 @@ PLAYS = {
         ("F10", ["１人であそぶ(先手)"]), ("Down", ["１人であそぶ(後手)"]),
         ("Return", from_the_menu(alert("コンピュータからです。"))),
         ("Return", alert("あなたの番です。", "カード 1、カード 2、カード 3 裏返し済み.")),
-        ("Return", WINDOW), ("Tab", PASS_BUTTON), ("Tab", card(4)), ("space", card(5, 1)),
-        ("shift+Tab", pass_button(1)),
-        ("space", alert("どうしようかな・・・", "カード 4 裏返し済み。ひっくり返した数 1.")),
-        ("Return", alert("あなたの番です.", "カード 5、カード 6、カード 7 裏返し済み.")),
-        ("Return", ["DEZuzo frame."] + pass_button(0))]),
+        *one_card_then_the_computer(4, "どうしようかな・・・", "カード 5、カード 6、カード 7")]),
     # A card the computer turns again is no news: of its three only the two face-up ones.
     "person_opens": (("--keyboard",), [
         ("F10", ["１人であそぶ(先手)"]), ("Return", from_the_menu(alert("あなたからです。"))),
-        ("Return", WINDOW), ("Tab", PASS_BUTTON), ("Tab", card(1)), ("space", card(2, 1)),
-        ("shift+Tab", pass_button(1)),
-        ("space", alert("まずはこうして.", "カード 1 裏返し済み。ひっくり返した数 1.")),
-        ("Return", alert("あなたの番です.", "カード 2、カード 3 裏返し済み.")),
-        ("Return", ["DEZuzo frame."] + pass_button(0))]),
+        *one_card_then_the_computer(1, "まずはこうして.", "カード 2、カード 3")]),
     # The third card passes the turn at once: its box says it turned, with the count 3.
     "third_card": (("--keyboard",), [
         ("Tab", PASS_BUTTON), ("Tab", card(1)), ("space", card(2, 1)), ("space", card(3, 2)),
