@@ -231,7 +231,13 @@ void Form1::ShowTurnFlips(std::int16_t flipsThisTurn) {
 void Form1::FlipCard(CardIndex card) {
   if (!IsOrdinaryCard(card)) return;
   PictureBox* image1 = image1_[static_cast<std::size_t>(card)];
-  if (image1->isEnabled()) turnedSinceBox_.append(image1->accessibleName());
+  if (image1->isEnabled()) {
+    // Grouped by the side that the turn label shows, which is the side that turns them.
+    if (turnedSinceBox_.isEmpty() || turnedSinceBox_.last().front() != label2_->text()) {
+      turnedSinceBox_.append({label2_->text()});
+    }
+    turnedSinceBox_.last().append(image1->accessibleName());
+  }
   image1->setPicture(image2_->picture());
   image1->setAccessibleDescription(kTurned);
   image1->setEnabled(false);
@@ -240,12 +246,15 @@ void Form1::FlipCard(CardIndex card) {
 void Form1::ShowMessage(const std::string& text) {
   // A screen reader hears of no card that the computer turns, nor of a third card, which passes
   // the turn at once; and Qt cannot make it speak by itself. It reads a box's description with
-  // the text: so the box tells the cards turned since the last box, and the count last shown.
-  QString description;
-  if (!turnedSinceBox_.isEmpty()) {
-    description = turnedSinceBox_.join(QStringLiteral("、")) + QLatin1Char(' ') + kTurned +
-                  (countSinceBox_ ? CountTail(*countSinceBox_) : QString());
+  // the text: so the box tells the cards turned since the last box, each side's apart (the
+  // computer's first remark follows the player's own cards), and the count last shown.
+  QStringList sides;
+  for (const QStringList& side : std::as_const(turnedSinceBox_)) {
+    sides.append(side.front() + QLatin1Char(' ') + side.mid(1).join(QStringLiteral("、")) +
+                 QLatin1Char(' ') + kTurned);
   }
+  QString description = sides.join(QStringLiteral("。"));
+  if (!description.isEmpty() && countSinceBox_) description += CountTail(*countSinceBox_);
   turnedSinceBox_.clear();
   countSinceBox_.reset();
 

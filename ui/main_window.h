@@ -65,8 +65,9 @@ class Form1 : public QMainWindow, public GameWindow {
   PictureBox* image3_ = nullptr;
   KeyboardPlay* keyboardPlay_ = nullptr;
   // What changed on the board since the last message box, for a screen reader to hear with the
-  // next one: the names of the cards turned, in order, and the count last shown.
-  QStringList turnedSinceBox_;
+  // next one: the cards turned, in order, in runs of one side each (the side, then the cards'
+  // names), and the count last shown.
+  QList<QStringList> turnedSinceBox_;
   std::optional<std::int16_t> countSinceBox_;
 };
 

@@ -311,8 +311,8 @@ def two_players(run):
     about_dialog(run)
     run.flip(11, alerts=1)
     expect(run.heard == ["後手の番です", "先手の番です", "あなたの負けです"], "heard %r" % run.heard)
-    expect(run.described == ["カード 1、カード 2、カード 3 裏返し済み。ひっくり返した数 3",
-                             "カード 6 裏返し済み。ひっくり返した数 1", ""],
+    expect(run.described == ["先手 カード 1、カード 2、カード 3 裏返し済み。ひっくり返した数 3",
+                             "後手 カード 6 裏返し済み。ひっくり返した数 1", ""],
            "described %r" % run.described)
 
 
@@ -326,9 +326,9 @@ def computer_opens(run):
     expect(run.heard == ["コンピュータからです。", "あなたの番です。", "どうしようかな・・・",
                          "あなたの番です", "あなたの負けです"], "heard %r" % run.heard)
     # Which cards turned since the last alert, and the count last shown.
-    expect(run.described == ["", "カード 1、カード 2、カード 3 裏返し済み",
-                             "カード 8 裏返し済み。ひっくり返した数 1",
-                             "カード 4、カード 5、カード 6、カード 7 裏返し済み", ""],
+    expect(run.described == ["", "先手 カード 1、カード 2、カード 3 裏返し済み",
+                             "後手 カード 8 裏返し済み。ひっくり返した数 1",
+                             "先手 カード 4、カード 5、カード 6、カード 7 裏返し済み", ""],
            "described %r" % run.described)
 
 

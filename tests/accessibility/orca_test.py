@@ -234,19 +234,20 @@ def from_the_menu(said):
     return (said, COUNT_BOX + said)
 
 
-THREE_TURNED = "カード 1、カード 2、カード 3 裏返し済み。ひっくり返した数 3."
+THREE_TURNED = "先手 カード 1、カード 2、カード 3 裏返し済み。ひっくり返した数 3."
 
 # What Orca echoes of a key before what the key brings; of the arrows, F10 and Escape nothing.
 ECHO = {"Tab": "tab", "shift+Tab": "left shift", "space": "space", "Return": "return"}
 
-def one_card_then_the_computer(number, remark, computers_cards):
-    """From the box before the player's turn: the player turns card `number` by keys and passes,
-    and hears the computer's remark, which names that card, then the computer's cards on the
-    box that hands the turn back."""
+def one_card_then_the_computer(side, number, remark, computers_cards):
+    """From the box before the player's turn: the player, the side named, turns card `number` by
+    keys and passes, and hears the computer's remark, which names that card as the player's,
+    then the computer's cards, as the other side's, on the box that hands the turn back."""
+    other = "後手" if side == "先手" else "先手"
     return [("Return", WINDOW), ("Tab", PASS_BUTTON), ("Tab", card(number)),
             ("space", card(number + 1, 1)), ("shift+Tab", pass_button(1)),
-            ("space", alert(remark, "カード %d 裏返し済み。ひっくり返した数 1." % number)),
-            ("Return", alert("あなたの番です.", computers_cards + " 裏返し済み.")),
+            ("space", alert(remark, "%s カード %d 裏返し済み。ひっくり返した数 1." % (side, number))),
+            ("Return", alert("あなたの番です.", "%s %s 裏返し済み." % (other, computers_cards))),
             ("Return", ["DEZuzo frame."] + pass_button(0))]
 
 
@@ -259,12 +260,12 @@ PLAYS = {
     "computer_opens": (("--keyboard",), [
         ("F10", ["１人であそぶ(先手)"]), ("Down", ["１人であそぶ(後手)"]),
         ("Return", from_the_menu(alert("コンピュータからです。"))),
-        ("Return", alert("あなたの番です。", "カード 1、カード 2、カード 3 裏返し済み.")),
-        *one_card_then_the_computer(4, "どうしようかな・・・", "カード 5、カード 6、カード 7")]),
+        ("Return", alert("あなたの番です。", "先手 カード 1、カード 2、カード 3 裏返し済み.")),
+        *one_card_then_the_computer("後手", 4, "どうしようかな・・・", "カード 5、カード 6、カード 7")]),
     # A card the computer turns again is no news: of its three only the two face-up ones.
     "person_opens": (("--keyboard",), [
         ("F10", ["１人であそぶ(先手)"]), ("Return", from_the_menu(alert("あなたからです。"))),
-        *one_card_then_the_computer(1, "まずはこうして.", "カード 2、カード 3")]),
+        *one_card_then_the_computer("先手", 1, "まずはこうして.", "カード 2、カード 3")]),
     # The third card passes the turn at once: its box says it turned, with the count 3.
     "third_card": (("--keyboard",), [
         ("Tab", PASS_BUTTON), ("Tab", card(1)), ("space", card(2, 1)), ("space", card(3, 2)),

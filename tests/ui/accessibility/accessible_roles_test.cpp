@@ -166,9 +166,10 @@ TEST_F(Accessibility, TheCountBoxIsTextAndClaimsNoValueRange) {
   EXPECT_EQ(CountRead(), "1") << "the game's count replaces what was typed";
 }
 
-// Every message box tells a screen reader, after its text, which cards turned since the last box
-// and the count last shown: the computer's cards, which nothing else names, and the cards of a
-// turn that the pass button or the third card ends. A card turned again is no news.
+// Every message box tells a screen reader, after its text, which cards turned since the last box,
+// after the side that turned them, and the count last shown: the computer's cards, which nothing
+// else names, and the cards of a turn that the pass button or the third card ends. A card turned
+// again is no news.
 TEST(BoxDescriptions, NameTheCardsTurnedSinceTheLastBoxAndTheCount) {
   const struct {
     const char* play;
@@ -177,19 +178,20 @@ TEST(BoxDescriptions, NameTheCardsTurnedSinceTheLastBoxAndTheCount) {
   } plays[] = {
       {"two players",
        {"Image1_0", "Image1_1", "Command1", "Command1", "Image1_4", "Image1_5", "Image1_6"},
-       {"後手の番です / カード 1、カード 2 裏返し済み。ひっくり返した数 2", "先手の番です / ",
-        "後手の番です / カード 5、カード 6、カード 7 裏返し済み。ひっくり返した数 3"}},
+       {"後手の番です / 先手 カード 1、カード 2 裏返し済み。ひっくり返した数 2", "先手の番です / ",
+        "後手の番です / 先手 カード 5、カード 6、カード 7 裏返し済み。ひっくり返した数 3"}},
       {"the computer opens",
        {"mnuPlay_1", "Image1_7", "Command1", "Command1"},
-       {"コンピュータからです。 / ", "あなたの番です。 / カード 1、カード 2、カード 3 裏返し済み",
-        "どうしようかな・・・ / カード 8 裏返し済み。ひっくり返した数 1",
-        "あなたの番です / カード 4、カード 5、カード 6、カード 7 裏返し済み",
+       {"コンピュータからです。 / ",
+        "あなたの番です。 / 先手 カード 1、カード 2、カード 3 裏返し済み",
+        "どうしようかな・・・ / 後手 カード 8 裏返し済み。ひっくり返した数 1",
+        "あなたの番です / 先手 カード 4、カード 5、カード 6、カード 7 裏返し済み",
         "ここをひっくり返して・・・ / ",
-        "あなたの番です / カード 9、カード 10、カード 11 裏返し済み"}},
+        "あなたの番です / 先手 カード 9、カード 10、カード 11 裏返し済み"}},
       {"the person opens",
        {"mnuPlay_0", "Image1_0", "Command1"},
-       {"あなたからです。 / ", "まずはこうして / カード 1 裏返し済み。ひっくり返した数 1",
-        "あなたの番です / カード 2、カード 3 裏返し済み"}},
+       {"あなたからです。 / ", "まずはこうして / 先手 カード 1 裏返し済み。ひっくり返した数 1",
+        "あなたの番です / 後手 カード 2、カード 3 裏返し済み"}},
   };
   for (const auto& [play, steps, heard] : plays) {
     Form1 form;
